@@ -1,0 +1,19 @@
+enable_testing()
+include(GoogleTest)
+
+sources_in(test_sources tests)
+add_executable(unit_tests ${test_sources})
+target_include_directories(unit_tests PRIVATE tests)
+target_link_libraries(unit_tests PRIVATE app GTest::gmock GTest::gtest_main)
+# The tests' own code takes far longer to optimise than to run.
+target_compile_options(unit_tests PRIVATE -O0)
+target_precompile_headers(unit_tests PRIVATE <engine/Core.h> <gmock/gmock.h> <gtest/gtest.h>)
+gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+
+add_test(NAME content.check COMMAND playtest --check)
+
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/tests/play" tests/play/*.play)
+foreach(script IN LISTS scripts)
+    string(REGEX REPLACE "\\.play$" "" name "${script}")
+    add_test(NAME "play.${name}" COMMAND playtest "${PROJECT_SOURCE_DIR}/tests/play/${script}")
+endforeach()

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/content/Value.h"
+
+namespace hop {
+
+struct FieldInfo {
+    /// Content must give it a value.
+    FieldInfo& Required() {
+        IsRequired = true;
+        return *this;
+    }
+
+    std::string_view Name;
+    std::function<void(void* record, const Value&)> Read;
+    bool IsRequired = false;
+};
+
+/// A member function that content can call by name.
+struct OperationInfo {
+    std::string_view Name;
+    std::function<void(Component&, const void* argument)> Invoke;
+    const std::type_info* ArgumentType = nullptr;  ///< Null when it takes none.
+    std::shared_ptr<void> (*ReadArgument)(const Value&) = nullptr;
+};
+
+/// What a `Describe` declared, without its types.
+struct RecordInfo {
+    void Read(void* record, const Value& value) const;
+    void ReadFields(void* record, const Value& value) const;
+    void RunChecks(void* record, const Value& value) const;
+    const OperationInfo* FindOperation(std::string_view name) const;
+    /// Takes over what a base class declared.
+    void Inherit(const RecordInfo& base, void* (*toBase)(void*));
+
+    std::string_view Name;
+    std::vector<FieldInfo> Fields;
+    std::vector<OperationInfo> Operations;
+    std::vector<std::function<void(void* record, const Value&)>> Checks;
+};
+
+template <class T>
+const RecordInfo& RecordOf();
+
+/// Declares what content may set and call on a component, or set on a plain record. A field's default stands at
+/// its member. A subclass that adds nothing needs no `Describe` of its own.
+template <class T>
+class Schema {
+public:
+    explicit Schema(RecordInfo& info) : _info(info) {}
+
+    /// Brings in the fields, operations and checks of a base class.
+    template <class Base>
+    void Extends() {
+        _info.Inherit(RecordOf<Base>(), [](void* record) -> void* { return static_cast<Base*>(Self(record)); });
+    }
+
+    template <class V, class Owner>
+    FieldInfo& Field(std::string_view name, V Owner::*member) {
+        return _info.Fields.emplace_back(
+            FieldInfo{name, [member](void* record, const Value& value) { ReadValue(value, Self(record)->*member); }});
+    }
+
+    template <class Result, class Owner>
+    void Operation(std::string_view name, Result (Owner::*method)()) {
+        _info.Operations.push_back({name, [method](Component& self, const void*) { (static_cast<T&>(self).*method)(); }});
+    }
+
+    /// The argument is anything that content can write; an object or a component is taken as a pointer.
+    template <class Result, class Owner, class Parameter>
+    void Operation(std::string_view name, Result (Owner::*method)(Parameter)) {
+        using Plain = std::remove_cvref_t<Parameter>;
+        using Stored = std::conditional_t<std::is_pointer_v<Plain>, Ref<std::remove_pointer_t<Plain>>, Plain>;
+        _info.Operations.push_back(
+            {name,
+             [method](Component& self, const void* argument) {
+                 (static_cast<T&>(self).*method)(*static_cast<const Stored*>(argument));
+             },
+             &typeid(Stored),
+             [](const Value& value) -> std::shared_ptr<void> { return std::make_shared<Stored>(value.As<Stored>()); }});
+    }
+
+    /// The component does not work without a `Sibling` on its own object.
+    template <class Sibling>
+    void Needs() {
+        _info.Checks.emplace_back([](void*, const Value& value) {
+            if (value.IsOutOfContext() || value.Object()->Get<Sibling>()) return;
+            value.Fail(Format("{} needs a {} on its object", TypeName<T>(), TypeName<Sibling>()));
+        });
+    }
+
+    /// Runs once the fields are read (a component's: those of its whole scene), to `Fail` on what makes no sense or
+    /// to work out what follows from them.
+    template <class F>
+    void Check(F check) {
+        _info.Checks.emplace_back([check](void* record, const Value& value) { std::invoke(check, *Self(record), value); });
+    }
+
+private:
+    static T* Self(void* record) { return static_cast<T*>(record); }
+
+    RecordInfo& _info;
+};
+
+template <class T>
+concept Described = requires {
+    &T::Describe;
+};
+
+namespace detail {
+
+template <class T, class Describer>
+void DescribeAs(Schema<T>& schema, void (*describe)(Schema<Describer>&)) {
+    if constexpr (std::is_same_v<T, Describer>) {
+        describe(schema);
+    } else {
+        schema.template Extends<Describer>();
+    }
+}
+
+}  // namespace detail
+
+template <class T>
+const RecordInfo& RecordOf() {
+    static const RecordInfo kInfo = [] {
+        RecordInfo info{.Name = TypeName<T>()};
+        if constexpr (Described<T>) {
+            Schema<T> schema(info);
+            detail::DescribeAs(schema, &T::Describe);
+        }
+        return info;
+    }();
+    return kInfo;
+}
+
+template <Described T>
+void ReadValue(const Value& value, T& out) {
+    RecordOf<T>().Read(&out, value);
+}
+
+}  // namespace hop

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace hop {
+
+class TypeRegistry;
+
+void AddLevelTypes(TypeRegistry& types);
+
+}  // namespace hop

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace hop {
+
+class TypeRegistry;
+
+void AddSdkTypes(TypeRegistry& types);
+
+}  // namespace hop
