@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The saved state: integers, floats and strings by key, read from memory. The writes of one frame reach `save.db`
+/// together or not at all. A missing key, or a value of another kind, reads as the fallback.
+namespace hop::Store {
+
+using Entry = std::variant<int, float, std::string>;
+using Entries = std::map<std::string, Entry, std::less<>>;
+
+/// Reads the state saved in this folder and keeps it there for the rest of the run.
+/// Throws `std::runtime_error` when another copy of the game is using the folder.
+void Open(const std::filesystem::path& folder);
+
+bool Has(std::string_view key);
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+/// A flag is the integer 1 or 0, and only 1 reads as true.
+bool GetBool(std::string_view key, bool fallback = false);
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void SetBool(std::string_view key, bool value);
+
+/// Returns once everything written so far is on the disk, or the disk has refused it.
+void Flush();
+
+const Entries& All();
+
+}  // namespace hop::Store
