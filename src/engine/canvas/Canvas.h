@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/canvas/Widget.h"
+
+namespace hop {
+
+/// The root of a piece of interface: over the screen, or standing in the world. A canvas below another is a root too.
+class Canvas : public Component {
+public:
+    enum class Space { Screen, World };
+
+    /// Screen canvases are scaled so that this many units always fit.
+    static inline const Vector2 kReferenceSize{1280, 720};
+
+    static void Describe(Schema<Canvas>& schema);
+
+    /// The live ones, lowest sort order first, and otherwise in the order in which they came on.
+    static const std::vector<const Canvas*>& All();
+
+    /// Pixels to a unit of a screen canvas.
+    static float ScreenScale();
+    /// Keeps the canvases that respect the safe area this many pixels off the left, bottom, right and top edges.
+    static void SetSafeInsets(Vector4 insets);
+
+    bool IsOverlay() const { return _space == Space::Screen; }
+    /// A screen position in this canvas's units, from its middle: the anchored position that puts a centred child
+    /// there.
+    Vector2 ScreenToLocal(Vector2 screenPosition) const;
+
+    Placement RootPlacement() const;
+    /// From a world canvas's units to the world, for a viewer turned so.
+    Matrix4 ToWorld(Quaternion viewRotation) const;
+    /// From further away, a world canvas is not drawn.
+    float Range() const { return _range; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Space _space = Space::Screen;
+    int _sortOrder = 0;
+    bool _keepsToSafeArea = true;
+    bool _facesCamera = false;
+    float _range = 60;
+};
+
+}  // namespace hop
