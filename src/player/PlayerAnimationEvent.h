@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Core.h"
+
+namespace hop {
+
+class PlayerController;
+
+/// Passes the events of a model's animations on to the player who wears it. On a bot it does nothing.
+class PlayerAnimationEvent : public Component {
+public:
+    static void Describe(Schema<PlayerAnimationEvent>& schema);
+
+    void Init(PlayerController& player);
+
+    void Attack();
+    void EndAttack();
+    void Interact() {}
+    void EndInteract();
+
+private:
+    void ResumePreviousState();
+
+    Ref<PlayerController> _playerController;
+};
+
+}  // namespace hop
