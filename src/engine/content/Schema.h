@@ -61,6 +61,13 @@ public:
         _info.Inherit(RecordOf<Base>(), [](void* record) -> void* { return static_cast<Base*>(Self(record)); });
     }
 
+    /// Brings in the fields of a member that is a record, as if they were this class's own.
+    template <auto Member>
+    void Embeds() {
+        using Record = std::remove_reference_t<decltype(Self(nullptr)->*Member)>;
+        _info.Inherit(RecordOf<Record>(), [](void* record) -> void* { return &(Self(record)->*Member); });
+    }
+
     template <class V, class Owner>
     FieldInfo& Field(std::string_view name, V Owner::*member) {
         return _info.Fields.emplace_back(
@@ -69,7 +76,8 @@ public:
 
     template <class Result, class Owner>
     void Operation(std::string_view name, Result (Owner::*method)()) {
-        _info.Operations.push_back({name, [method](Component& self, const void*) { (static_cast<T&>(self).*method)(); }});
+        _info.Operations.push_back(
+            {name, [method](Component& self, const void*) { (static_cast<T&>(self).*method)(); }});
     }
 
     /// The argument is anything that content can write; an object or a component is taken as a pointer.
@@ -99,7 +107,8 @@ public:
     /// to work out what follows from them.
     template <class F>
     void Check(F check) {
-        _info.Checks.emplace_back([check](void* record, const Value& value) { std::invoke(check, *Self(record), value); });
+        _info.Checks.emplace_back(
+            [check](void* record, const Value& value) { std::invoke(check, *Self(record), value); });
     }
 
 private:

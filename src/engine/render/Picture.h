@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/content/Asset.h"
+#include "engine/content/Template.h"
+#include "engine/render/Gpu.h"
+
+namespace hop {
+
+class Camera;
+
+/// What an image on the canvas shows: the portrait of a template, or whatever the camera sees that names this picture
+/// as its own. Fields hold it as an `Asset<Picture>`.
+class Picture {
+public:
+    static void Describe(Schema<Picture>& schema);
+
+    /// In pixels.
+    Vector2 Size() const { return _size; }
+
+    /// Its pixels, with premultiplied alpha; null when there is nothing to show. Only for use while drawing. It draws
+    /// them first if need be, which changes all GL state and leaves the window bound: ask before setting up a pass.
+    const Gpu::Texture* Pixels();
+
+private:
+    friend class Camera;
+
+    void DrawPortrait();
+    void DrawLive();
+
+    Template<> _model;
+    Vector2 _size{256};
+    Vector3 _turn{12, -20, 0};  ///< Pitch, yaw and roll of the view, from straight before the model's face.
+    float _zoom = 1;            ///< At 1 the whole model just fits.
+    float _focus = 0.5f;        ///< The height in the middle of the picture: 0 its feet, 1 its top.
+
+    Ref<Camera> _camera;
+    std::optional<Gpu::Texture> _pixels;
+    int64_t _drawnInFrame = -1;
+};
+
+}  // namespace hop

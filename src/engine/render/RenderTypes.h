@@ -1,0 +1,9 @@
+#pragma once
+
+namespace hop {
+
+class TypeRegistry;
+
+void AddRenderTypes(TypeRegistry& types);
+
+}  // namespace hop
