@@ -7,6 +7,8 @@
 
 namespace hop {
 
+inline constexpr std::string_view kBootScene = "Boot";
+
 struct RunOptions {
     EngineOptions Engine;
     std::filesystem::path RemoteConfigFile;  ///< Empty for the shipped one.
@@ -19,6 +21,8 @@ TypeRegistry AllTypes();
 class GameRun : public Engine {
 public:
     GameRun(const RunOptions& options, const TypeRegistry& types);
+    /// Quitting pauses the app first.
+    ~GameRun();
 };
 
 }  // namespace hop

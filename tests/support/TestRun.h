@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameRun.h"
+#include "app/TemporaryFolder.h"
 #include "engine/Core.h"
 
 namespace hop {
@@ -65,7 +66,8 @@ private:
         bool IsUnexpectedError;
     };
 
-    TypeRegistry _types;
+    TemporaryFolder _data;
+    TypeRegistry _types = AllTypes();
     std::vector<Line> _log;
     std::unique_ptr<hop::GameRun> _run;
 };

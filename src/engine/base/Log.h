@@ -9,6 +9,9 @@ namespace hop::Log {
 
 enum class Level { Info, Warning, Error };
 
+/// "info", "warning" or "error".
+std::string_view Label(Level level);
+
 /// Receives every line in place of standard error. An empty sink brings standard error back.
 using Sink = std::function<void(Level, std::string_view)>;
 void SetSink(Sink sink);

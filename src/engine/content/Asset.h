@@ -43,8 +43,9 @@ public:
 private:
     template <class Source>
     static Asset From(const Source& source) {
-        const detail::AssetReader reader{typeid(T), []() -> std::shared_ptr<void> { return std::make_shared<T>(); },
-                                         [](const Value& value, void* asset) { ReadValue(value, *static_cast<T*>(asset)); }};
+        const detail::AssetReader reader{
+            typeid(T), []() -> std::shared_ptr<void> { return std::make_shared<T>(); },
+            [](const Value& value, void* asset) { ReadValue(value, *static_cast<T*>(asset)); }};
         return Asset(std::static_pointer_cast<T>(detail::LoadAsset(source, reader)));
     }
 

@@ -24,9 +24,11 @@ template <class Owner, class... Args>
 Owner DeclaringClass(void (Owner::*)(Args...));
 
 // Component's steps are public, so one that cannot even be named through T has been overridden too.
-#define HOP_STEP_IF_OVERRIDDEN(step, method)                                \
-    (requires { {DeclaringClass(&T::method)} -> std::same_as<Component>; } \
-         ? 0                                                                \
+#define HOP_STEP_IF_OVERRIDDEN(step, method)                       \
+    (requires {                                                    \
+        { DeclaringClass(&T::method) } -> std::same_as<Component>; \
+    }                                                              \
+         ? 0                                                       \
          : StepBit(Step::step))
 
 template <class T>

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/PerRun.h"
 #include "engine/content/Node.h"
 
 namespace hop {

@@ -1,0 +1,106 @@
+#include "engine/content/AuthoredEvent.h"
+
+#include "engine/content/Scope.h"
+#include "engine/world/Engine.h"
+#include "engine/world/Scene.h"
+
+namespace hop {
+namespace {
+
+std::shared_ptr<void> ReadBool(const Value& value) {
+    return std::make_shared<bool>(value.As<bool>());
+}
+
+const OperationInfo kSetActive{"SetActive", nullptr, &typeid(bool), ReadBool};
+const OperationInfo kSetEnabled{
+    "SetEnabled", [](Component& self, const void* isEnabled) { self.SetEnabled(*static_cast<const bool*>(isEnabled)); },
+    &typeid(bool), ReadBool};
+
+Component* FindIn(const SceneObject& object, const ComponentType& type, Search search) {
+    if (search == Search::ActiveOnly && !object.IsActive()) return nullptr;
+    for (const auto& component : object.Components()) {
+        if (type.Accepts(*component) && !object.IsDestroyed()) return component.get();
+    }
+    for (const SceneObject* child : object.Children()) {
+        if (Component* found = FindIn(*child, type, search)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<AuthoredCall> AuthoredCall::ReadAll(const Value& value, const std::type_info* passed) {
+    if (!value.IsList() && !value.IsNull()) return {AuthoredCall(value, passed)};
+    std::vector<AuthoredCall> calls;
+    for (const Value& item : value.Items()) {
+        for (AuthoredCall& call : ReadAll(item, passed)) calls.push_back(std::move(call));
+    }
+    return calls;
+}
+
+AuthoredCall::AuthoredCall(const Value& value, const std::type_info* passed) {
+    const Node& node = *value.Source();
+    for (const Node::Entry& entry : node.Entries) {
+        if (entry.Key == "call" || entry.Key == "on" || entry.Key == "below" || entry.Key == "arg") continue;
+        throw ContentError(entry.Where, Format("a call has no key '{}'", entry.Key));
+    }
+    const NodePtr call = value.IsMap() ? node.Find("call") : value.Source();
+    if (!call) value.Fail("'call' is missing");
+    ReadOperation(value.With(call));
+    ReadTarget(value, node.Find("on"), node.Find("below"));
+
+    const std::type_info* wanted = _operation->ArgumentType;
+    if (const NodePtr argument = node.Find("arg")) {
+        if (!wanted) value.Fail(Format("{} takes no argument", _name));
+        _argument = _operation->ReadArgument(value.With(argument));
+    } else if (wanted && (!passed || *passed != *wanted)) {
+        value.Fail(Format("{} needs an 'arg'", _name));
+    }
+}
+
+void AuthoredCall::ReadOperation(const Value& call) {
+    _name = call.Text();
+    _operation = &kSetActive;
+    if (_name == kSetActive.Name) return;
+
+    std::string_view operation = _name;
+    const std::string_view typeName = CutAt(operation, '.');
+    _type = Engine::Types().Find(typeName);
+    if (!_type) call.Fail(Format("there is no component '{}'", typeName));
+    _operation = operation == kSetEnabled.Name ? &kSetEnabled : _type->Record().FindOperation(operation);
+    if (!_operation) call.Fail(Format("{} has no operation '{}'", typeName, operation));
+}
+
+void AuthoredCall::ReadTarget(const Value& value, const NodePtr& on, const NodePtr& below) {
+    if (below) {
+        if (on || !_type) value.Fail("'below' looks for a component, and does not go with 'on'");
+        _lookup = below->Text == "/" ? Lookup::InScene : Lookup::BelowObject;
+        if (_lookup == Lookup::BelowObject) _object = value.With(below).FindObject();
+        return;
+    }
+    const Value target = value.With(on ? on : MakeScalar(".", value.Where()));
+    _object = target.FindObject();
+    if (_type) _component = target.FindComponent(_type->Accepts, _type->Name);
+}
+
+Component* AuthoredCall::FindComponent() const {
+    if (_lookup == Lookup::Fixed) return _component;
+    // One that is switched on is preferred.
+    for (const Search search : {Search::ActiveOnly, Search::All}) {
+        for (const SceneObject* top : _lookup == Lookup::InScene ? Scene::Roots() : std::vector{_object.Get()}) {
+            if (Component* found = top ? FindIn(*top, *_type, search) : nullptr) return found;
+        }
+    }
+    return nullptr;
+}
+
+void AuthoredCall::Invoke(const void* passed) const {
+    const void* argument = _argument ? _argument.get() : passed;
+    if (!_type) {
+        if (_object) _object->SetActive(*static_cast<const bool*>(argument));
+    } else if (Component* component = FindComponent()) {
+        _operation->Invoke(*component, argument);
+    }
+}
+
+}  // namespace hop

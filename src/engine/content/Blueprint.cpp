@@ -1,0 +1,248 @@
+#include "engine/content/Blueprint.h"
+
+#include <cctype>
+
+#include "engine/base/PerRun.h"
+#include "engine/content/ComponentType.h"
+#include "engine/content/Content.h"
+#include "engine/content/Scope.h"
+#include "engine/world/Engine.h"
+
+namespace hop {
+namespace {
+
+constexpr int kMostObjects = 200'000;
+constexpr int kDeepestNesting = 100;
+constexpr std::array<std::string_view, 14> kObjectKeys{"name",   "tag",    "layer",    "active",  "at",
+                                                       "rotate", "scale",  "use",      "let",     "params",
+                                                       "if",     "repeat", "children", "override"};
+
+bool IsObjectKey(std::string_view key) {
+    return std::ranges::find(kObjectKeys, key) != kObjectKeys.end();
+}
+
+bool IsComponentKey(std::string_view key) {
+    return !key.empty() && std::isupper(static_cast<unsigned char>(key.front()));
+}
+
+bool IsParameterKey(std::string_view key) {
+    return !IsObjectKey(key) && !IsComponentKey(key);
+}
+
+bool SaysRemove(const Node& node) {
+    return node.Text == "remove";
+}
+
+struct Repetition {
+    static void Describe(Schema<Repetition>& schema) {
+        schema.Field("count", &Repetition::Count).Required();
+        schema.Field("step", &Repetition::Step);
+        schema.Field("turn", &Repetition::Turn);
+        schema.Field("as", &Repetition::Counter);
+    }
+
+    int Count = 1;
+    Vector3 Step;
+    Vector3 Turn;
+    std::string Counter = "i";
+};
+
+void ApplyComponent(const Node::Entry& entry, const Value& fields, Blueprint& object) {
+    auto part = std::ranges::find(object.Parts, entry.Key, &Blueprint::Part::Key);
+    if (SaysRemove(*fields.Source())) {
+        if (part == object.Parts.end()) fields.Fail(Format("there is no {} to remove", entry.Key));
+        object.Parts.erase(part);
+        return;
+    }
+    if (!fields.IsMap() && !fields.IsNull()) fields.Fail(Format("expected the fields of a {}", entry.Key));
+
+    if (part == object.Parts.end()) {
+        std::string_view key = entry.Key;
+        const ComponentType* type = Engine::Types().Find(CutAt(key, '#'));
+        if (!type || !type->Make) throw ContentError(entry.Where, Format("there is no component '{}'", entry.Key));
+        part = object.Parts.insert(part, {entry.Key, type});
+        if (!fields.Source()->Find("enabled")) {
+            part->Fields = fields.Source();
+            return;
+        }
+    }
+
+    Node merged{.Is = Node::Kind::Map, .Where = entry.Where};
+    if (part->Fields) merged.Entries = part->Fields->Entries;
+    for (const Node::Entry& field : fields.Source()->Entries) {
+        std::erase_if(merged.Entries, [&](const Node::Entry& older) { return older.Key == field.Key; });
+        if (field.Key == "enabled") {
+            part->IsEnabled = Value(field.Value).As<bool>();
+        } else {
+            merged.Entries.push_back(field);
+        }
+    }
+    part->Fields = std::make_shared<Node>(std::move(merged));
+}
+
+void ApplyProperty(std::string_view key, const Value& value, Blueprint& object) {
+    if (key == "name") object.Name = value.Text();
+    if (key == "tag") object.Tag = value.As<std::string>();
+    if (key == "active") object.IsActive = value.As<bool>();
+    if (key == "at") object.Position = value.As<Vector3>();
+    if (key == "rotate") object.EulerAngles = value.As<Vector3>();
+    if (key == "scale") object.Scale = value.IsList() ? value.As<Vector3>() : Vector3(value.As<float>());
+    if (key == "layer") {
+        const std::optional<int> layer = Layers::Find(value.Text());
+        if (!layer) value.Fail(Format("there is no layer '{}'", value.Text()));
+        object.Layer = *layer;
+    }
+}
+
+class Expander {
+public:
+    void AddObjects(const NodePtr& list, const Scope& scope, std::vector<Blueprint>& objects) {
+        // A list written in place is worked out item by item, since each may bring names of its own.
+        const Value items(list->Is == Node::Kind::Scalar ? scope.Resolve(list) : list);
+        for (const Value& item : items.Items()) {
+            const NodePtr object = item.IsScalar() ? scope.Resolve(item.Source()) : item.Source();
+            if (object->Is == Node::Kind::List) {
+                AddObjects(object, scope, objects);
+            } else if (object->Is != Node::Kind::Null) {
+                AddRepeated(*object, scope, objects);
+            }
+        }
+    }
+
+    /// Lays an object's keys over a blueprint. `user` holds the arguments when the object is a template.
+    void Apply(const Node& node, const Scope& outer, Blueprint& object, const Node* user = nullptr) {
+        if (node.Is != Node::Kind::Map) throw ContentError(node.Where, "expected an object");
+        if (++_depth > kDeepestNesting) throw ContentError(node.Where, "objects are nested too deeply");
+
+        Scope scope = user ? Scope::OfTemplate(outer) : Scope::Inside(outer);
+        BindParameters(node, user, outer, scope);
+        if (const NodePtr names = node.Find("let")) {
+            for (const auto& [name, value] : Value(names).Entries()) {
+                scope.Bind(name, scope.Resolve(value.Source()), Scope::Reach::Below);
+            }
+        }
+
+        const NodePtr use = node.Find("use");
+        if (use) ApplyTemplate(Value(scope.Resolve(use)), node, scope, object);
+        for (const Node::Entry& entry : node.Entries) {
+            if (IsComponentKey(entry.Key)) {
+                ApplyComponent(entry, Value(scope.Resolve(entry.Value)), object);
+            } else if (entry.Key == "children") {
+                AddObjects(entry.Value, scope, object.Children);
+            } else if (entry.Key == "override") {
+                ApplyOverrides(Value(entry.Value), scope, object);
+            } else if (IsParameterKey(entry.Key)) {
+                if (!use) throw ContentError(entry.Where, Format("an object has no key '{}'", entry.Key));
+            } else if (entry.Key != "params" && entry.Key != "let" && entry.Key != "repeat") {
+                ApplyProperty(entry.Key, Value(scope.Resolve(entry.Value)), object);
+            }
+        }
+        --_depth;
+    }
+
+    /// For an object that is not an item of a list, and so can be neither left out nor repeated.
+    void ApplySingle(const Node& node, const Scope& outer, Blueprint& object, const Node* user = nullptr) {
+        for (const Node::Entry& entry : node.Entries) {
+            if (entry.Key != "if" && entry.Key != "repeat") continue;
+            throw ContentError(entry.Where, Format("'{}' only works in a list of objects", entry.Key));
+        }
+        Apply(node, outer, object, user);
+    }
+
+    void ApplyTemplate(const Value& name, const Node& user, const Scope& scope, Blueprint& object) {
+        const NodePtr body = PerRun<Content>().Find("templates/" + name.Text());
+        if (!body || IsTemplateFamily(*body)) name.Fail(Format("there is no template '{}'", name.Text()));
+        if (std::ranges::find(_inUse, body) != _inUse.end()) name.Fail(Format("'{}' uses itself", name.Text()));
+
+        _inUse.push_back(body);
+        if (object.Name.empty()) object.Name = name.Text().substr(name.Text().rfind('/') + 1);
+        ApplySingle(*body, scope, object, &user);
+        _inUse.pop_back();
+    }
+
+private:
+    void AddRepeated(const Node& node, const Scope& outer, std::vector<Blueprint>& objects) {
+        const NodePtr repeat = node.Find("repeat");
+        const NodePtr condition = node.Find("if");
+        const auto repetition = repeat ? Value(outer.Resolve(repeat)).As<Repetition>() : Repetition{};
+        for (int i = 0; i < repetition.Count; ++i) {
+            if (++_objectCount > kMostObjects) throw ContentError(node.Where, "this makes too many objects");
+            Scope scope = Scope::Inside(outer);
+            if (repeat)
+                scope.Bind(repetition.Counter, MakeScalar(Format("{}", i), repeat->Where), Scope::Reach::ThisFile);
+            if (condition && !IsTruthy(*scope.Resolve(condition))) continue;
+
+            Blueprint& object = objects.emplace_back();
+            Apply(node, scope, object);
+            object.Position += repetition.Step * static_cast<float>(i);
+            object.EulerAngles += repetition.Turn * static_cast<float>(i);
+        }
+    }
+
+    static void BindParameters(const Node& node, const Node* user, const Scope& outer, Scope& scope) {
+        const NodePtr parameters = node.Find("params");
+        if (!user) {
+            if (parameters) Value(parameters).Fail("only a template has 'params'");
+            return;
+        }
+        for (const Node::Entry& argument : user->Entries) {
+            if (!IsParameterKey(argument.Key) || (parameters && parameters->Find(argument.Key))) continue;
+            throw ContentError(argument.Where, Format("this template has no parameter '{}'", argument.Key));
+        }
+        if (!parameters) return;
+        for (const auto& [name, standard] : Value(parameters).Entries()) {
+            if (!IsParameterKey(name)) standard.Fail(Format("a parameter cannot be named '{}'", name));
+            const NodePtr argument = user->Find(name);
+            scope.Bind(name, argument ? outer.Resolve(argument) : scope.Resolve(standard.Source()),
+                       Scope::Reach::ThisFile);
+        }
+    }
+
+    void ApplyOverrides(const Value& overrides, const Scope& scope, Blueprint& object) {
+        for (const auto& [path, changes] : overrides.Entries()) {
+            std::vector<Blueprint>* siblings = &object.Children;
+            std::string_view rest = path;
+            auto child = std::ranges::find(*siblings, CutAt(rest, '/'), &Blueprint::Name);
+            while (child != siblings->end() && !rest.empty()) {
+                siblings = &child->Children;
+                child = std::ranges::find(*siblings, CutAt(rest, '/'), &Blueprint::Name);
+            }
+            if (child == siblings->end()) changes.Fail(Format("there is no child '{}' to override", path));
+
+            const NodePtr node = changes.IsScalar() ? scope.Resolve(changes.Source()) : changes.Source();
+            if (SaysRemove(*node)) {
+                siblings->erase(child);
+            } else {
+                ApplySingle(*node, scope, *child);
+            }
+        }
+    }
+
+    std::vector<NodePtr> _inUse;
+    int _objectCount = 0;
+    int _depth = 0;
+};
+
+}  // namespace
+
+std::vector<Blueprint> ExpandScene(const NodePtr& objects) {
+    std::vector<Blueprint> roots;
+    Expander().AddObjects(objects, Scope(), roots);
+    return roots;
+}
+
+Blueprint ExpandTemplate(const NodePtr& object) {
+    Blueprint root;
+    if (object->Is == Node::Kind::Scalar) {
+        Expander().ApplyTemplate(Value(object), Node(), Scope(), root);
+    } else {
+        Expander().ApplySingle(*object, Scope(), root);
+    }
+    return root;
+}
+
+bool IsTemplateFamily(const Node& file) {
+    return !file.Entries.empty() && std::ranges::all_of(file.Entries, IsParameterKey, &Node::Entry::Key);
+}
+
+}  // namespace hop

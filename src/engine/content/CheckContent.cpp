@@ -1,0 +1,78 @@
+#include "engine/base/PerRun.h"
+#include "engine/content/ComponentType.h"
+#include "engine/content/Content.h"
+#include "engine/content/ObjectBuilder.h"
+#include "engine/content/Scope.h"
+#include "engine/world/Engine.h"
+#include "engine/world/World.h"
+
+namespace hop {
+namespace {
+
+class Checker {
+public:
+    std::vector<std::string> Run() {
+        for (const std::string& name : _content.List("templates")) Try([&] { CheckTemplateFile(name); });
+        for (const std::string& name : _content.List("scenes")) {
+            Try([&] { Build(ExpandScene(_content.File(name)), ObjectBuilder::Purpose::Scene); });
+        }
+        for (const auto& settings : Engine::Types().Settings())
+            Try([&] { CheckSettings(settings.first, settings.second); });
+        for (const std::string& name : _content.List("constants")) Try([&] { Scope().Resolve(_content.File(name)); });
+        Try([] { Layers::Meeting(0); });
+
+        // A fault may have kept other files from being reached.
+        if (_faults.empty()) ReportUnusedFiles();
+        return _faults;
+    }
+
+private:
+    void CheckTemplateFile(const std::string& fileName) {
+        const NodePtr file = _content.File(fileName);
+        if (!file) return;
+        const std::string name = fileName.substr(fileName.find('/') + 1);
+        if (!IsTemplateFamily(*file)) return CheckTemplate(name, file->Where);
+        for (const Node::Entry& entry : file->Entries) Try([&] { CheckTemplate(name + "/" + entry.Key, entry.Where); });
+    }
+
+    static void CheckTemplate(const std::string& name, SourceLine where) {
+        Build({ExpandTemplate(MakeScalar(name, where))}, ObjectBuilder::Purpose::Checking);
+    }
+
+    void CheckSettings(std::string_view name, void (*read)(const Value&)) {
+        const NodePtr node = _content.Find(name);
+        if (!node) throw ContentError({Format("content/{}.yaml", name)}, "the game needs this file");
+        read(Value(Scope().Resolve(node)));
+    }
+
+    static void Build(const std::vector<Blueprint>& blueprints, ObjectBuilder::Purpose purpose) {
+        for (SceneObject* root : ObjectBuilder(purpose).Build(blueprints)) root->Destroy();
+    }
+
+    void ReportUnusedFiles() {
+        for (const std::string& name : _content.List("")) {
+            if (!_content.HasRead(name)) _faults.push_back(Format("content/{}.yaml:1: nothing uses this file", name));
+        }
+    }
+
+    template <class F>
+    void Try(F check) {
+        try {
+            check();
+        } catch (const ContentError& fault) {
+            if (std::ranges::find(_faults, fault.what()) == _faults.end()) _faults.emplace_back(fault.what());
+        }
+        PerRun<World>().FreeDestroyed();
+    }
+
+    Content& _content = PerRun<Content>();
+    std::vector<std::string> _faults;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckContent() {
+    return Checker().Run();
+}
+
+}  // namespace hop

@@ -1,0 +1,121 @@
+#include "engine/content/Node.h"
+
+#include <set>
+
+#include <yaml.h>
+
+#include "engine/base/Text.h"
+
+namespace hop {
+namespace {
+
+constexpr int kDeepestNesting = 100;
+
+/// File names are kept for good, since nodes, and faults about them, point at them.
+std::string_view Keep(std::string_view fileName) {
+    static std::set<std::string, std::less<>> names;
+    return *names.emplace(fileName).first;
+}
+
+class Parser {
+public:
+    Parser(std::string_view text, std::string_view fileName) : _file(Keep(fileName)) {
+        yaml_parser_initialize(&_parser);
+        const char* start = text.empty() ? "" : text.data();
+        yaml_parser_set_input_string(&_parser, reinterpret_cast<const unsigned char*>(start), text.size());
+    }
+    ~Parser() {
+        yaml_event_delete(&_event);
+        yaml_parser_delete(&_parser);
+    }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+
+    NodePtr ReadDocument() {
+        Next();
+        if (Next() == YAML_STREAM_END_EVENT) return std::make_shared<Node>(Node{.Where = {_file}});
+        Next();
+        NodePtr root = ReadNode(0);
+        Next();
+        if (Next() != YAML_STREAM_END_EVENT) throw ContentError(Here(), "a file holds one document");
+        return root;
+    }
+
+private:
+    yaml_event_type_t Next() {
+        yaml_event_delete(&_event);
+        if (yaml_parser_parse(&_parser, &_event)) return _event.type;
+        throw ContentError({_file, static_cast<int>(_parser.problem_mark.line) + 1},
+                           _parser.problem ? _parser.problem : "this is not YAML");
+    }
+
+    SourceLine Here() const { return {_file, static_cast<int>(_event.start_mark.line) + 1}; }
+
+    std::string ScalarText() const {
+        return {reinterpret_cast<const char*>(_event.data.scalar.value), _event.data.scalar.length};
+    }
+
+    NodePtr ReadNode(int depth) {
+        if (depth > kDeepestNesting) throw ContentError(Here(), "this is nested too deeply");
+        auto node = std::make_shared<Node>(Node{.Where = Here()});
+        switch (_event.type) {
+            case YAML_SCALAR_EVENT: ReadScalar(*node); break;
+            case YAML_SEQUENCE_START_EVENT: ReadList(*node, depth); break;
+            case YAML_MAPPING_START_EVENT: ReadMap(*node, depth); break;
+            default: throw ContentError(Here(), "aliases are not read here: use a constant or a template");
+        }
+        return node;
+    }
+
+    void ReadScalar(Node& node) const {
+        if (_event.data.scalar.tag)
+            throw ContentError(Here(), "tags are not read here: quote a text that starts with !");
+        node.Text = ScalarText();
+        const bool isPlain = _event.data.scalar.style == YAML_PLAIN_SCALAR_STYLE;
+        const bool isNull = isPlain && (node.Text.empty() || node.Text == "null" || node.Text == "~");
+        node.Is = isNull ? Node::Kind::Null : Node::Kind::Scalar;
+        node.HasVariables = node.Text.find('$') != std::string::npos;
+    }
+
+    void ReadList(Node& node, int depth) {
+        node.Is = Node::Kind::List;
+        while (Next() != YAML_SEQUENCE_END_EVENT) {
+            node.HasVariables |= node.Items.emplace_back(ReadNode(depth + 1))->HasVariables;
+        }
+    }
+
+    void ReadMap(Node& node, int depth) {
+        node.Is = Node::Kind::Map;
+        while (Next() != YAML_MAPPING_END_EVENT) {
+            if (_event.type != YAML_SCALAR_EVENT) throw ContentError(Here(), "a key must be a plain word");
+            Node::Entry entry{ScalarText(), Here()};
+            if (node.Find(entry.Key)) throw ContentError(Here(), Format("'{}' is given twice", entry.Key));
+            Next();
+            entry.Value = ReadNode(depth + 1);
+            node.HasVariables |= entry.Value->HasVariables;
+            node.Entries.push_back(std::move(entry));
+        }
+    }
+
+    std::string_view _file;
+    yaml_parser_t _parser{};
+    yaml_event_t _event{};
+};
+
+}  // namespace
+
+ContentError::ContentError(SourceLine where, std::string_view what)
+    : std::runtime_error(Format("{}:{}: {}", where.File, where.Line, what)) {}
+
+NodePtr Node::Find(std::string_view key) const {
+    for (const Entry& entry : Entries) {
+        if (entry.Key == key) return entry.Value;
+    }
+    return nullptr;
+}
+
+NodePtr ParseYaml(std::string_view text, std::string_view fileName) {
+    return Parser(text, fileName).ReadDocument();
+}
+
+}  // namespace hop

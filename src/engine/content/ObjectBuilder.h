@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/Blueprint.h"
+#include "engine/world/Component.h"
+
+namespace hop {
+
+/// Turns blueprints into objects that stand outside the scene: first every object and component, then their
+/// fields, so that a reference can point anywhere among them.
+class ObjectBuilder {
+public:
+    enum class Purpose {
+        Scene,
+        Template,  ///< Its references must stay inside it.
+        Checking,  ///< A template that may expect things of the place where it is used.
+    };
+
+    explicit ObjectBuilder(Purpose purpose) : _purpose(purpose) {}
+
+    /// Throws `ContentError`, and then leaves nothing behind.
+    std::vector<SceneObject*> Build(std::span<const Blueprint> blueprints);
+
+    bool IsOutOfContext() const { return _purpose == Purpose::Checking; }
+
+    /// Null when the path leads nowhere.
+    SceneObject* Follow(SceneObject& from, std::string_view path) const;
+
+private:
+    SceneObject& Make(const Blueprint& blueprint, SceneObject* parent);
+    SceneObject* FindRoot(std::string_view name) const;
+    SceneObject* FindNearest(SceneObject& from, std::string_view name) const;
+
+    Purpose _purpose;
+    std::vector<SceneObject*> _roots;
+    std::vector<std::pair<Component*, NodePtr>> _fields;
+};
+
+}  // namespace hop

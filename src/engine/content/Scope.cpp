@@ -1,0 +1,115 @@
+#include "engine/content/Scope.h"
+
+#include <cctype>
+#include <ranges>
+
+#include "engine/base/PerRun.h"
+#include "engine/base/Text.h"
+#include "engine/content/Content.h"
+
+namespace hop {
+namespace {
+
+constexpr int kLongestChainOfConstants = 12;
+constexpr size_t kLongestText = 10'000;
+
+bool IsNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+NodePtr Member(const Node& node, std::string_view name) {
+    if (node.Is != Node::Kind::List) return node.Find(name);
+    const size_t axis = name.size() == 1 ? std::string_view("xyzw").find(name) : std::string_view::npos;
+    const size_t index = axis != std::string_view::npos ? axis : static_cast<size_t>(ParseInt(name).value_or(-1));
+    return index < node.Items.size() ? node.Items[index] : nullptr;
+}
+
+}  // namespace
+
+void Scope::Bind(std::string_view name, NodePtr value, Reach reach) {
+    _bindings.push_back({name, std::move(value), reach});
+}
+
+NodePtr Scope::FindName(std::string_view name, SourceLine where) const {
+    bool isSameFile = true;
+    for (const Scope* scope = this; scope; scope = scope->_outer) {
+        for (const Binding& binding : scope->_bindings | std::views::reverse) {
+            if (binding.Name == name && (isSameFile || binding.Reaches == Reach::Below)) return binding.Value;
+        }
+        isSameFile &= !scope->_startsFile;
+    }
+
+    const NodePtr constant = PerRun<Content>().Constant(name);
+    if (!constant) throw ContentError(where, Format("there is no parameter or constant '{}'", name));
+    if (_depth > kLongestChainOfConstants) throw ContentError(where, Format("'{}' is made of itself", name));
+    // A constant made of others follows a `let` that replaces those.
+    Scope scope = OfTemplate(*this);
+    ++scope._depth;
+    return scope.Resolve(constant);
+}
+
+NodePtr Scope::Lookup(std::string_view path, SourceLine where) const {
+    std::string_view rest = path;
+    NodePtr node = FindName(CutAt(rest, '.'), where);
+    while (node && !rest.empty()) node = Member(*node, CutAt(rest, '.'));
+    if (!node) throw ContentError(where, Format("there is no '{}'", path));
+    return node;
+}
+
+NodePtr Scope::Resolve(const NodePtr& node) const {
+    if (!node->HasVariables) return node;
+    if (node->Is == Node::Kind::Scalar) return ResolveText(*node);
+
+    auto copy = std::make_shared<Node>(
+        Node{.Is = node->Is, .Where = node->Where, .Items = node->Items, .Entries = node->Entries});
+    for (NodePtr& item : copy->Items) item = Resolve(item);
+    for (Node::Entry& entry : copy->Entries) entry.Value = Resolve(entry.Value);
+    return copy;
+}
+
+NodePtr Scope::ResolveText(const Node& node) const {
+    std::string text;
+    std::string_view rest = node.Text;
+    while (rest.find('$') != std::string_view::npos) {
+        text += CutAt(rest, '$');
+        if (rest.starts_with('$')) {
+            text += '$';
+            rest.remove_prefix(1);
+            continue;
+        }
+        NodePtr value = CutVariable(rest, node.Where);
+        if (text.empty() && rest.empty()) return value;
+        if (value->Is != Node::Kind::Scalar) throw ContentError(node.Where, "only a single value can stand in a text");
+        text += value->Text;
+        if (text.size() > kLongestText) throw ContentError(node.Where, "this text is too long");
+    }
+    return MakeScalar(text.append(rest), node.Where);
+}
+
+NodePtr Scope::CutVariable(std::string_view& rest, SourceLine where) const {
+    if (rest.starts_with('(')) return CutFormula(rest, *this, where);
+    const std::string_view path = rest.substr(0, VariableLength(rest));
+    rest.remove_prefix(path.size());
+    return Lookup(path, where);
+}
+
+NodePtr MakeScalar(std::string text, SourceLine where) {
+    return std::make_shared<Node>(Node{.Is = Node::Kind::Scalar, .Where = where, .Text = std::move(text)});
+}
+
+bool IsTruthy(const Node& node) {
+    if (node.Is != Node::Kind::Scalar) return !node.Items.empty() || !node.Entries.empty();
+    return !node.Text.empty() && node.Text != "false" && ParseFloat(node.Text) != 0.f;
+}
+
+size_t VariableLength(std::string_view text) {
+    size_t length = 0;
+    while (length < text.size()) {
+        const bool isInnerDot = text[length] == '.' && length + 1 < text.size() && IsNameCharacter(text[length + 1]);
+        if (!IsNameCharacter(text[length]) && !isInnerDot) break;
+        ++length;
+    }
+    return length;
+}
+
+}  // namespace hop

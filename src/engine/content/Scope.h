@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/content/Node.h"
+
+namespace hop {
+
+/// The names that `$` can stand for at one place in content. A scope must not outlive the one it was made from.
+class Scope {
+public:
+    enum class Reach {
+        ThisFile,  ///< Parameters and counters.
+        Below,     ///< A `let`: also inside the templates used below it.
+    };
+
+    /// Knows only the constants.
+    Scope() = default;
+    static Scope Inside(const Scope& outer) { return Scope(&outer, false); }
+    /// For the body of a template that is used from `user`.
+    static Scope OfTemplate(const Scope& user) { return Scope(&user, true); }
+
+    void Bind(std::string_view name, NodePtr value, Reach reach);
+
+    /// Follows "name" or "name.member.member". Throws `ContentError`.
+    NodePtr Lookup(std::string_view path, SourceLine where) const;
+
+    /// The node with every `$` in it replaced. Throws `ContentError`.
+    NodePtr Resolve(const NodePtr& node) const;
+
+private:
+    struct Binding {
+        std::string_view Name;
+        NodePtr Value;
+        Reach Reaches;
+    };
+
+    Scope(const Scope* outer, bool startsFile) : _outer(outer), _startsFile(startsFile), _depth(outer->_depth) {}
+
+    NodePtr FindName(std::string_view name, SourceLine where) const;
+    NodePtr ResolveText(const Node& node) const;
+    /// Cuts the variable or formula that follows a `$` off the front of `rest`.
+    NodePtr CutVariable(std::string_view& rest, SourceLine where) const;
+
+    const Scope* _outer = nullptr;
+    bool _startsFile = false;
+    int _depth = 0;  ///< Of constants that are made of other constants.
+    std::vector<Binding> _bindings;
+};
+
+NodePtr MakeScalar(std::string text, SourceLine where);
+
+/// False for nothing, "false", zero and whatever is empty.
+bool IsTruthy(const Node& node);
+
+/// The length of the "name.member" at the front of a text.
+size_t VariableLength(std::string_view text);
+
+/// Works out the formula at the front of `rest`, which starts at its opening bracket, and cuts it off.
+NodePtr CutFormula(std::string_view& rest, const Scope& scope, SourceLine where);
+
+}  // namespace hop

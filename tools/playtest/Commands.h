@@ -1,0 +1,13 @@
+#pragma once
+
+namespace hop {
+
+class Playtest;
+
+/// set, wait, call, pause, resume, restart, scene, include
+void AddRunCommands(Playtest& test);
+
+/// dump, expect, until, note
+void AddStateCommands(Playtest& test);
+
+}  // namespace hop
