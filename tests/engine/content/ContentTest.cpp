@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/Content.h"
+#include "engine/world/Probe.h"
+
+namespace hop {
+namespace {
+
+using testing::Contains;
+
+class ContentTest : public ProbeTest {
+protected:
+    ContentTest() {
+        AddFile("constants/test", "{testSpeed: 3, testTwice: $(testSpeed * 2), testLoop: $testLoop}");
+        AddFile("templates/test", R"(
+pair:
+  params: {size: [2, 4, 6], half: $(size.y / 2)}
+  Probe: {friend: Inner, number: $half}
+  children:
+    - {name: Inner, Probe: {friend: .., number: $testTwice, text: kept}}
+loop: {children: [{use: test/loop}]}
+)");
+    }
+};
+
+TEST_F(ContentTest, TemplatesTakeParametersOverridesAndRepeats) {
+    Load(R"(
+- {use: test/pair, name: Row$i, size: [1, $(10 + i), 1], at: [1, 0, 0], repeat: {count: 3, step: [0, 0, 2]}, if: $(i != 1)}
+- use: test/pair
+  let: {testSpeed: 5}
+  override: {Inner: {name: Changed, Probe: {friend: /Row2/Inner}}}
+  Probe: {friend: ~Row0}
+)");
+    EXPECT_EQ(Scene::Roots().size(), 3);
+    EXPECT_EQ(Find("Row2").Position(), Vector3(1, 0, 4));
+    EXPECT_EQ(Find<Probe>("Row2").Number, 6);
+    EXPECT_EQ(Find<Probe>("Row2/Inner").Number, 6);
+    EXPECT_EQ(Find<Probe>("pair").Friend, &Find<Probe>("Row0"));
+    EXPECT_EQ(Find<Probe>("Changed").Friend, &Find<Probe>("Row2/Inner"));
+    EXPECT_EQ(Find<Probe>("Changed").Number, 10);
+    EXPECT_EQ(Find<Probe>("Changed").Text, "kept");
+}
+
+TEST_F(ContentTest, FormulasWorkOut) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"$(1 + 2 * 3 - -1)", "8"},
+        {"$((1 + 2) / 4)", "0.75"},
+        {"$(-1 % 3)", "2"},
+        {"$(max(floor(2.5), 1))", "2"},
+        {"$(pick(4, 'a', 'b', 'c'))", "b"},
+        {"$(1 < 2 and not 2 <= 1)", "true"},
+        {"No. $testSpeed costs $$$(testTwice).", "No. 3 costs $6."},
+    };
+    for (const auto& [formula, result] : cases) {
+        Load(Format(R"([{{name: A, Probe: {{text: "{}"}}}}])", formula));
+        EXPECT_EQ(Find<Probe>("A").Text, result);
+    }
+}
+
+TEST_F(ContentTest, ACopyRefersToItselfAndWakesInsideTheCallWhileItsTemplateNeverRuns) {
+    Load("[{name: A, Probe: {child: test/pair}}]");
+    EXPECT_EQ(Diary::Take(), "A.Create A.Enable A.Start");
+
+    const Template<Probe> pair = Find<Probe>("A").Child;
+    pair.Instantiate();
+    Diary::Take();
+    Probe& copy = pair.Instantiate(&Find("A"));
+    EXPECT_EQ(Diary::Take(), "pair.Create Inner.Create pair.Enable Inner.Enable");
+    EXPECT_EQ(copy.Friend, &Find<Probe>("A/pair/Inner"));
+    EXPECT_EQ(copy.Friend->Friend, &copy);
+}
+
+TEST_F(ContentTest, AuthoredEventsPassOnOrFixTheirArgumentAndSkipWhatIsGone) {
+    Load(R"(
+- name: A
+  Probe:
+    fired:
+      - Probe.Count
+      - {on: ../Gone, call: Probe.Count}
+      - {below: ../Holder, call: Probe.Note, arg: hello}
+      - {on: ., call: SetActive, arg: false}
+- {name: Gone, Probe: }
+- {name: Holder}
+)");
+    Find("Gone").Destroy();
+    Frames();
+    SceneObject::Create("Late", &Find("Holder")).Add<Probe>();
+    Diary::Take();
+    Find<Probe>("A").Fired.Invoke(7);
+    EXPECT_EQ(Diary::Take(), "A.7 Late.hello A.Disable");
+}
+
+TEST_F(ContentTest, EveryFaultNamesItsLineAndLeavesTheRunningSceneAlone) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"{Probe: {numbr: 1}}", "Probe has no field 'numbr'"},
+        {"{Prob: }", "there is no component 'Prob'"},
+        {"{Probe: {number: fast}}", "expected a number, not 'fast'"},
+        {"{Probe: {number: [1]}}", "expected a single value"},
+        {"{Probe: {friend: Nobody}}", "there is no 'Nobody'"},
+        {"{Probe: {friend: ../Bare}}", "has no Probe"},
+        {"{Probe: {fired: Probe.Jump}}", "Probe has no operation 'Jump'"},
+        {"{Probe: {fired: Probe.Note}}", "needs an 'arg'"},
+        {"{Probe: {child: {name: Empty}}}", "no Probe on its root"},
+        {"{Probe: {child: {Probe: {friend: /Bare}}}}", "there is no '/Bare'"},
+        {"{use: test/none}", "there is no template 'test/none'"},
+        {"{use: test/pair, colour: red}", "no parameter 'colour'"},
+        {"{use: test/pair, override: {Outer: {}}}", "no child 'Outer'"},
+        {"{size: 3}", "an object has no key 'size'"},
+        {"{at: [1, 2]}", "a list of 3 numbers"},
+        {"{layer: Fog}", "there is no layer 'Fog'"},
+        {"{scale: $(1 / 0)}", "divides by zero"},
+        {"{scale: $nothing}", "no parameter or constant 'nothing'"},
+        {"{name: A, name: B}", "given twice"},
+        {"{repeat: {count: 2000000000}}", "too many objects"},
+        {"{name: ]}", "did not find expected"},
+    };
+    Load("[{name: Running}]");
+    for (const auto& [object, complaint] : cases) {
+        const std::string fault = FaultOf("- {name: Bare}\n- " + object);
+        EXPECT_THAT(fault, testing::AllOf(testing::StartsWith("scenes/Test.yaml:2: "), testing::HasSubstr(complaint)));
+    }
+    EXPECT_EQ(FaultOf("[{use: test/loop}]"), "templates/test.yaml:7: 'test/loop' uses itself");
+    EXPECT_EQ(FaultOf("[{name: $testLoop}]"), "constants/test.yaml:1: 'testLoop' is made of itself");
+    EXPECT_TRUE(Find("Running").IsActive());
+}
+
+TEST_F(ContentTest, TheCheckReportsFaultsInTemplatesThatNoSceneUses) {
+    AddFile("templates/lonely", "Probe: {friend: ~Somewhere}\ntag: [1]");
+    const std::vector<std::string> faults = CheckContent();
+    EXPECT_THAT(faults, Contains("templates/lonely.yaml:2: expected a single value, not a list"));
+    EXPECT_THAT(faults, Contains("templates/test.yaml:7: 'test/loop' uses itself"));
+}
+
+}  // namespace
+}  // namespace hop
