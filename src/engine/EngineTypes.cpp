@@ -1,11 +1,12 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/content/ComponentType.h"
 
 namespace hop {
 
 void AddEngineTypes(TypeRegistry& types) {
-    types.Add<>();
+    types.Add<Animator>();
 }
 
 }  // namespace hop

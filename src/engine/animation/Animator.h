@@ -8,10 +8,11 @@
 
 namespace hop {
 
+class AnimatorLayer;
 struct AnimatorController;
 
 /// Moves the parts below its object by the clips and states of a controller (docs/animation.md). A parameter or layer
-/// that the controller does not have is ignored. Switched off and on, it starts again from its first states.
+/// that the controller does not use is ignored. Switching it off cuts short a clip that plays once.
 class Animator : public Component {
 public:
     static void Describe(Schema<Animator>& schema);
@@ -19,8 +20,7 @@ public:
     Animator();
     ~Animator() override;
 
-    /// Acted on at the animator's next update, or else forgotten. Of several in one frame the last that leads anywhere
-    /// wins.
+    /// Acted on at the next update. The last one wins: it replaces any that is still waiting.
     void SetTrigger(AnimatorParameter trigger);
     void SetBool(AnimatorParameter name, bool value);
     bool GetBool(AnimatorParameter name) const;
@@ -48,12 +48,16 @@ public:
 
 private:
     friend class Animators;
-    class Playback;
+    struct Playback;
 
     void OnEnable() override;
     void OnDisable() override;
-    Playback* Bound() const;
+    Playback& Playing() const;
+    float* Parameter(AnimatorParameter name) const;
+    AnimatorLayer* Layer(int index) const;
+    void Fire(const std::string& trigger) { SetTrigger(trigger); }
     void Update();
+    void MoveRoot(Vector3 travel);
 
     Asset<AnimatorController> _controller;
     float _speed = 1;

@@ -12,7 +12,7 @@ class Curve {
 public:
     Curve() = default;
     /// The times must rise.
-    explicit Curve(std::vector<Vector2> keys) : _keys(std::move(keys)) {}
+    explicit Curve(const std::vector<Vector2>& keys);
 
     /// 0 for an empty curve.
     float Evaluate(float time) const;
@@ -21,9 +21,13 @@ public:
     friend void ReadValue(const Value& value, Curve& out);
 
 private:
-    float SlopeAt(size_t key) const;
+    struct Key {
+        float Time;
+        float Height;
+        float Slope;
+    };
 
-    std::vector<Vector2> _keys;
+    std::vector<Key> _keys;
 };
 
 }  // namespace hop

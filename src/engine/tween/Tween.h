@@ -93,6 +93,8 @@ private:
                        std::function<void(Vector3)> set);
     /// Null unless it is alive.
     RunningTween* Running() const;
+    template <class T>
+    Tween With(T RunningTween::*setting, T value) const;
 
     Ref<RunningTween> _tween;
 };
