@@ -1,5 +1,11 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "engine/base/Names.h"
+#include "sdk/Report.h"
+
 // The vocabulary of the reports. An enumerator's name is the text that is sent, so none can be respelled.
 
 namespace hop {
@@ -56,5 +62,9 @@ enum class AnalyticsParamMKTEnum {
 enum class AttributionEventMKTEnum { af_ad_revenue };
 
 enum class InteractType { interact, attack };
+
+inline ReportParam ParamOf(AnalyticsParamMKTEnum name, std::string_view text) {
+    return {std::string(EnumName(name)), std::string(text)};
+}
 
 }  // namespace hop

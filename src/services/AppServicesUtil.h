@@ -36,50 +36,50 @@ public:
     int LevelShowRate() const;
     std::string AppDownloadLink() const;
 
-    int TargetFrameRate() const { return Read(&IngameConfigData::TargetFrameRate, 60); }
-    bool IsShowCharacter() const { return Read(&IngameConfigData::IsShowCharacter, true); }
-    bool IsShowBot() const { return Read(&IngameConfigData::IsShowBot, true); }
-    bool IsShowBoss() const { return Read(&IngameConfigData::IsShowBoss, true); }
-    bool IsShowShop() const { return Read(&IngameConfigData::IsShowShop, true); }
-    bool IsShowMapDefault() const { return Read(&IngameConfigData::IsShowMapDefault, true); }
-    bool IsShowEnemy() const { return Read(&IngameConfigData::IsShowEnemy, true); }
-    bool IsShowButtonExp() const { return Read(&IngameConfigData::IsShowButtonExp, true); }
-    bool IsShowButtonCoin() const { return Read(&IngameConfigData::IsShowButtonCoin, true); }
-    bool IsShowButtonAtk() const { return Read(&IngameConfigData::IsShowButtonAtk, true); }
-    bool IsShowButtonLevelUp() const { return Read(&IngameConfigData::IsShowButtonLevelUp, true); }
-    bool IsShowButtonMagnet() const { return Read(&IngameConfigData::IsShowButtonMagnet, true); }
+    int TargetFrameRate() const { return Read(IGConfigData, &IngameConfigData::TargetFrameRate, 60); }
+    bool IsShowCharacter() const { return Read(IGConfigData, &IngameConfigData::IsShowCharacter, true); }
+    bool IsShowBot() const { return Read(IGConfigData, &IngameConfigData::IsShowBot, true); }
+    bool IsShowBoss() const { return Read(IGConfigData, &IngameConfigData::IsShowBoss, true); }
+    bool IsShowShop() const { return Read(IGConfigData, &IngameConfigData::IsShowShop, true); }
+    bool IsShowMapDefault() const { return Read(IGConfigData, &IngameConfigData::IsShowMapDefault, true); }
+    bool IsShowEnemy() const { return Read(IGConfigData, &IngameConfigData::IsShowEnemy, true); }
+    bool IsShowButtonExp() const { return Read(IGConfigData, &IngameConfigData::IsShowButtonExp, true); }
+    bool IsShowButtonCoin() const { return Read(IGConfigData, &IngameConfigData::IsShowButtonCoin, true); }
+    bool IsShowButtonAtk() const { return Read(IGConfigData, &IngameConfigData::IsShowButtonAtk, true); }
+    bool IsShowButtonLevelUp() const { return Read(IGConfigData, &IngameConfigData::IsShowButtonLevelUp, true); }
+    bool IsShowButtonMagnet() const { return Read(IGConfigData, &IngameConfigData::IsShowButtonMagnet, true); }
 
-    bool IsShowCloseShop() const { return Read(&hop::InterConfigData::IsShowCloseShop, false); }
-    bool IsShowCloseSetting() const { return Read(&hop::InterConfigData::IsShowCloseSetting, false); }
-    bool IsShowCloseGachaPet() const { return Read(&hop::InterConfigData::IsShowCloseGachaPet, false); }
-    bool IsShowPopupCheckpoint() const { return Read(&hop::InterConfigData::IsShowPopupCheckpoint, false); }
-    bool IsShowPopupLevelUp() const { return Read(&hop::InterConfigData::IsShowPopupLevelUp, false); }
-    bool IsShowClosePopupBuyBooster() const { return Read(&hop::InterConfigData::IsShowClosePopupBuyBooster, false); }
+    bool IsShowCloseShop() const { return Read(InterConfigData, &InterConfigData::IsShowCloseShop, false); }
+    bool IsShowCloseSetting() const { return Read(InterConfigData, &InterConfigData::IsShowCloseSetting, false); }
+    bool IsShowCloseGachaPet() const { return Read(InterConfigData, &InterConfigData::IsShowCloseGachaPet, false); }
+    bool IsShowPopupCheckpoint() const { return Read(InterConfigData, &InterConfigData::IsShowPopupCheckpoint, false); }
+    bool IsShowPopupLevelUp() const { return Read(InterConfigData, &InterConfigData::IsShowPopupLevelUp, false); }
+    bool IsShowClosePopupBuyBooster() const { return Read(InterConfigData, &InterConfigData::IsShowClosePopupBuyBooster, false); }
 
-    bool IsConfigMap3() const { return Read(&hop::MapConfigData::map3, true); }
-    bool IsConfigMap4() const { return Read(&hop::MapConfigData::map4, true); }
-    bool IsConfigMap8() const { return Read(&hop::MapConfigData::map8, true); }
-    bool IsConfigMap10() const { return Read(&hop::MapConfigData::map10, true); }
-    bool IsConfigMap11() const { return Read(&hop::MapConfigData::map11, true); }
+    bool IsConfigMap3() const { return Read(MapConfigData, &MapConfigData::map3, true); }
+    bool IsConfigMap4() const { return Read(MapConfigData, &MapConfigData::map4, true); }
+    bool IsConfigMap8() const { return Read(MapConfigData, &MapConfigData::map8, true); }
+    bool IsConfigMap10() const { return Read(MapConfigData, &MapConfigData::map10, true); }
+    bool IsConfigMap11() const { return Read(MapConfigData, &MapConfigData::map11, true); }
 
-    bool IsShowBanner() const { return Read(&hop::AdConfigData::IsShowBanner, false); }
-    bool IsShowInter() const { return Read(&hop::AdConfigData::IsShowInter, false); }
-    bool IsBannerInStart() const { return Read(&hop::AdConfigData::IsBannerInStart, false); }
-    bool IsShowAOA() const { return Read(&hop::AdConfigData::IsShowAOA, false); }
-    bool IsRefocusShowAds() const { return Read(&hop::AdConfigData::IsRefocusShowAds, false); }
-    bool IsReviveAll() const { return Read(&hop::AdConfigData::IsReviveAll, false); }
-    bool IsSkipAOAInFirstTimeLogin() const { return Read(&hop::AdConfigData::SkipAOAInFirstTimeLogin, true); }
-    int MaxClickBanner() const { return Read(&hop::AdConfigData::MaxClickBanner, -1); }
-    int MaxClickFull() const { return Read(&hop::AdConfigData::MaxClickFull, -1); }
-    int MaxClickVideo() const { return Read(&hop::AdConfigData::MaxClickVideo, -1); }
-    int TimeBetweenShowFull() const { return Read(&hop::AdConfigData::TimeBetweenShowFull, -1); }
-    int TimeResetRefocusShow() const { return Read(&hop::AdConfigData::TimeResetRefocusShow, -1); }
-    int TimeBetweenRefocusShow() const { return Read(&hop::AdConfigData::TimeBetweenRefocusShow, -1); }
-    int MaxTimeLoadAOAInStart() const { return Read(&hop::AdConfigData::MaxTimeLoadAOAInStart, -1); }
-    float TimeDelayShowInter() const { return Read(&hop::AdConfigData::TimeDelayShowInter, -1); }
-    float TimeDelayInterWhenViewReward() const { return Read(&hop::AdConfigData::TimeDelayInterWhenViewReward, -1); }
-    int TypeRevenue() const { return Read(&hop::AdConfigData::TypeRevenue, 1); }
-    int LevelRequireShowInter() const { return Read(&hop::AdConfigData::LevelRequireShowInter, 3); }
+    bool IsShowBanner() const { return Read(AdConfigData, &AdConfigData::IsShowBanner, false); }
+    bool IsShowInter() const { return Read(AdConfigData, &AdConfigData::IsShowInter, false); }
+    bool IsBannerInStart() const { return Read(AdConfigData, &AdConfigData::IsBannerInStart, false); }
+    bool IsShowAOA() const { return Read(AdConfigData, &AdConfigData::IsShowAOA, false); }
+    bool IsRefocusShowAds() const { return Read(AdConfigData, &AdConfigData::IsRefocusShowAds, false); }
+    bool IsReviveAll() const { return Read(AdConfigData, &AdConfigData::IsReviveAll, false); }
+    bool IsSkipAOAInFirstTimeLogin() const { return Read(AdConfigData, &AdConfigData::SkipAOAInFirstTimeLogin, true); }
+    int MaxClickBanner() const { return Read(AdConfigData, &AdConfigData::MaxClickBanner, -1); }
+    int MaxClickFull() const { return Read(AdConfigData, &AdConfigData::MaxClickFull, -1); }
+    int MaxClickVideo() const { return Read(AdConfigData, &AdConfigData::MaxClickVideo, -1); }
+    int TimeBetweenShowFull() const { return Read(AdConfigData, &AdConfigData::TimeBetweenShowFull, -1); }
+    int TimeResetRefocusShow() const { return Read(AdConfigData, &AdConfigData::TimeResetRefocusShow, -1); }
+    int TimeBetweenRefocusShow() const { return Read(AdConfigData, &AdConfigData::TimeBetweenRefocusShow, -1); }
+    int MaxTimeLoadAOAInStart() const { return Read(AdConfigData, &AdConfigData::MaxTimeLoadAOAInStart, -1); }
+    float TimeDelayShowInter() const { return Read(AdConfigData, &AdConfigData::TimeDelayShowInter, -1); }
+    float TimeDelayInterWhenViewReward() const { return Read(AdConfigData, &AdConfigData::TimeDelayInterWhenViewReward, -1); }
+    int TypeRevenue() const { return Read(AdConfigData, &AdConfigData::TypeRevenue, 1); }
+    int LevelRequireShowInter() const { return Read(AdConfigData, &AdConfigData::LevelRequireShowInter, 3); }
     bool IsAdConfigHaveData() const { return IsFetchComplete && AdConfigData(); }
     /// The boot has waited long enough for the start-up app-open ad.
     bool IsPassMaxTimeLoadAOAInStart() const;
@@ -110,13 +110,9 @@ private:
     void OnFetchEnd(bool isCompleted);
     void OnActivated();
 
-    /// Defined for the four records.
-    template <class Record>
-    static std::optional<Record> Parse();
-
     template <class Record, class T>
-    T Read(T Record::*field, std::type_identity_t<T> fallback) const {
-        const std::optional<Record> record = IsFetchComplete ? Parse<Record>() : std::nullopt;
+    T Read(std::optional<Record> (*parse)(), T Record::*field, std::type_identity_t<T> fallback) const {
+        const std::optional<Record> record = IsFetchComplete ? parse() : std::nullopt;
         return record ? *record.*field : fallback;
     }
 };

@@ -7,8 +7,7 @@ namespace RaskoEngine {
 
 /// The authored description of one of `ObjectPooling`'s pools.
 struct PoolerObject {
-    /// Pools of plain effect objects, one for each template. A copy finds its way back by its name, so the templates
-    /// need different ones.
+    /// Pools of plain effect objects, one for each template.
     struct ObjectPooling {
         /// An idle copy, where it was left, or else a new one below `placeSpawn`; switched on either way.
         /// Null for an empty template.

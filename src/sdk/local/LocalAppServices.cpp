@@ -1,0 +1,78 @@
+#include "sdk/local/LocalAppServices.h"
+
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/chrono.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/PerRun.h"
+#include "engine/base/Text.h"
+#include "sdk/local/Answers.h"
+
+namespace hop {
+namespace {
+
+/// Writing a value out recurses, so whatever is nested deeper is left out.
+constexpr int kMaxDepth = 32;
+
+}  // namespace
+
+void FileRemoteConfig::SetDefaults(Values defaults, Action onDone) {
+    _defaults = std::move(defaults);
+    Answers::Post(std::move(onDone));
+}
+
+void FileRemoteConfig::Fetch(float /*cacheExpiry*/, std::function<void(bool isCompleted)> onEnd) {
+    Answers::Post([this, onEnd = std::move(onEnd)] {
+        const LocalConditions& conditions = PerRun<LocalConditions>();
+        if (conditions.FetchIsAbandoned) return onEnd(false);
+        std::optional<Values> values = conditions.FetchFails ? std::nullopt : ReadFile();
+        _status = values ? FetchStatus::Success : FetchStatus::Failure;
+        if (values) {
+            _fetched = std::move(*values);
+            _fetchTime = Format("{:%F %T} UTC", fmt::gmtime(std::time(nullptr)));
+        }
+        onEnd(true);
+    });
+}
+
+std::optional<RemoteConfig::Values> FileRemoteConfig::ReadFile() const {
+    using Json = nlohmann::json;
+    const std::string text = (std::ostringstream() << std::ifstream(_file).rdbuf()).str();
+    const auto isShallow = [](int depth, Json::parse_event_t, Json&) { return depth <= kMaxDepth; };
+    const Json document = Json::parse(text, isShallow, /*allow_exceptions=*/false);
+    if (!document.is_object()) return std::nullopt;
+
+    Values values;
+    for (const auto& [key, value] : document.items()) {
+        if (!value.is_null()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    return values;
+}
+
+void FileRemoteConfig::Activate(Action onDone) {
+    Answers::Post([this, onDone = std::move(onDone)] {
+        _active = _fetched;
+        onDone();
+    });
+}
+
+std::string FileRemoteConfig::GetText(std::string_view key) const {
+    for (const Values* values : {&_active, &_defaults}) {
+        if (const auto found = values->find(key); found != values->end()) return found->second;
+    }
+    return {};
+}
+
+bool FileRemoteConfig::GetBool(std::string_view key) const {
+    const std::string text = GetText(key);
+    return text == "true" || text == "1";
+}
+
+void LocalAppServices::CheckDependencies(std::function<void(DependencyStatus)> onDone) {
+    Answers::Post([onDone = std::move(onDone)] { onDone(DependencyStatus::Available); });
+}
+
+}  // namespace hop
