@@ -1,11 +1,12 @@
 #include "game/GameTypes.h"
 
 #include "engine/content/ComponentType.h"
+#include "game/LoadScene.h"
 
 namespace hop {
 
 void AddGameTypes(TypeRegistry& types) {
-    types.Add<>();
+    types.Add<LoadScene>();
 }
 
 }  // namespace hop

@@ -63,9 +63,10 @@ void AdUtil::OnSdkReady() {
 
 void AdUtil::Register(const std::string& adUnitId, AdFormat format, void (AdUtil::*handler)(AdEvent, const AdInfo&)) {
     Network().Register(adUnitId, format, Guard([this, adUnitId, handler](AdEvent event, const AdInfo& ad) {
-        if (event == AdEvent::Paid) TrackingRevenueUtil::LogEventAdImp(adUnitId, ad, Network().CountryCode());
-        (this->*handler)(event, ad);
-    }));
+                           if (event == AdEvent::Paid)
+                               TrackingRevenueUtil::LogEventAdImp(adUnitId, ad, Network().CountryCode());
+                           (this->*handler)(event, ad);
+                       }));
 }
 
 void AdUtil::RetryLoad(const std::string& adUnitId, int& failures) {
@@ -158,7 +159,8 @@ void AdUtil::OnRewardEvent(AdEvent event, const AdInfo& ad) {
         case AdEvent::Closed: Network().Load(adUnitId); break;
         case AdEvent::Rewarded:
             // A copy, because it may ask for the next ad.
-            if (const RewardCallback callback = _rewardCallback) callback(ad.Placement, adUnitId, &ad, Network().CountryCode());
+            if (const RewardCallback callback = _rewardCallback)
+                callback(ad.Placement, adUnitId, &ad, Network().CountryCode());
             AdActionEvent::Trigger(show_rewarded_ads_sucess, ad.Placement);
             break;
         case AdEvent::Clicked:

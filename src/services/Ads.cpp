@@ -12,7 +12,8 @@ Action WhileAlive(const Component& owner, Action action) {
 }
 
 void Request(std::string_view placement, Action grant) {
-    auto onAnswer = [grant = std::move(grant)](std::string_view /*placement*/, std::string_view adUnitId, const AdInfo*, std::string_view countryCode) {
+    auto onAnswer = [grant = std::move(grant)](std::string_view /*placement*/, std::string_view adUnitId, const AdInfo*,
+                                               std::string_view countryCode) {
         if (adUnitId.empty() && countryCode.empty()) {
             Log::Info("Not reward ads");
         } else {

@@ -34,7 +34,8 @@ void AppServicesUtil::LogEventLevel(EventName eventName, int map, int level, int
     Send(eventName, {Labelled(Param::level, map, level), Labelled(Param::level_countplay, map, level, index)});
 }
 
-void AppServicesUtil::LogEventLevelFailse(EventName eventName, int map, std::string_view killBy, int level, int index, int /*coin*/) {
+void AppServicesUtil::LogEventLevelFailse(EventName eventName, int map, std::string_view killBy, int level, int index,
+                                          int /*coin*/) {
     Send(eventName, {Labelled(Param::level, map, level), Labelled(Param::level_countplay, map, level, index),
                      ParamOf(Param::kill_by, Joined(EnumName(Param::level), map, level, killBy))});
 }
@@ -74,7 +75,8 @@ void AppServicesUtil::LogRateApp(int rate, int currentIndexPlay) {
 void AppServicesUtil::LogEventAdAction(EventName eventName, std::string_view placement) {
     const GameManager* level = GameManager::Instance();
     const int checkPoint = level ? level->CurrentCheckPointIndex() : 0;
-    Send(eventName, {ParamOf(Param::placement, placement), ParamOf(Param::placement_level, Joined(placement, checkPoint))});
+    Send(eventName,
+         {ParamOf(Param::placement, placement), ParamOf(Param::placement_level, Joined(placement, checkPoint))});
 }
 
 void AppServicesUtil::LogEventAdImp(const AdImpression& impression) {

@@ -54,7 +54,9 @@ public:
     bool IsShowCloseGachaPet() const { return Read(InterConfigData, &InterConfigData::IsShowCloseGachaPet, false); }
     bool IsShowPopupCheckpoint() const { return Read(InterConfigData, &InterConfigData::IsShowPopupCheckpoint, false); }
     bool IsShowPopupLevelUp() const { return Read(InterConfigData, &InterConfigData::IsShowPopupLevelUp, false); }
-    bool IsShowClosePopupBuyBooster() const { return Read(InterConfigData, &InterConfigData::IsShowClosePopupBuyBooster, false); }
+    bool IsShowClosePopupBuyBooster() const {
+        return Read(InterConfigData, &InterConfigData::IsShowClosePopupBuyBooster, false);
+    }
 
     bool IsConfigMap3() const { return Read(MapConfigData, &MapConfigData::map3, true); }
     bool IsConfigMap4() const { return Read(MapConfigData, &MapConfigData::map4, true); }
@@ -77,7 +79,9 @@ public:
     int TimeBetweenRefocusShow() const { return Read(AdConfigData, &AdConfigData::TimeBetweenRefocusShow, -1); }
     int MaxTimeLoadAOAInStart() const { return Read(AdConfigData, &AdConfigData::MaxTimeLoadAOAInStart, -1); }
     float TimeDelayShowInter() const { return Read(AdConfigData, &AdConfigData::TimeDelayShowInter, -1); }
-    float TimeDelayInterWhenViewReward() const { return Read(AdConfigData, &AdConfigData::TimeDelayInterWhenViewReward, -1); }
+    float TimeDelayInterWhenViewReward() const {
+        return Read(AdConfigData, &AdConfigData::TimeDelayInterWhenViewReward, -1);
+    }
     int TypeRevenue() const { return Read(AdConfigData, &AdConfigData::TypeRevenue, 1); }
     int LevelRequireShowInter() const { return Read(AdConfigData, &AdConfigData::LevelRequireShowInter, 3); }
     bool IsAdConfigHaveData() const { return IsFetchComplete && AdConfigData(); }

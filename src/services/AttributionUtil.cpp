@@ -29,14 +29,11 @@ void AttributionUtil::OnAdInit(const AdInitEvent& /*event*/) {
 
 void AttributionUtil::LogEventAdImp(const AdImpression& impression, const AdInfo& adInfo) {
     using Param = AnalyticsParamMKTEnum;
-    const ReportParams params{{"country", std::string(impression.CountryCode)},
-                              ParamOf(Param::ad_unit_id, impression.AdUnitId),
-                              ParamOf(Param::ad_platform, impression.Platform),
-                              ParamOf(Param::ad_source, impression.Source),
-                              ParamOf(Param::ad_unit_name, impression.AdUnitName),
-                              {"af_content_type", std::string(impression.Placement)},
-                              ParamOf(Param::country_code, impression.CountryCode),
-                              ParamOf(Param::ad_format, impression.Format)};
+    const ReportParams params{
+        {"country", std::string(impression.CountryCode)},     ParamOf(Param::ad_unit_id, impression.AdUnitId),
+        ParamOf(Param::ad_platform, impression.Platform),     ParamOf(Param::ad_source, impression.Source),
+        ParamOf(Param::ad_unit_name, impression.AdUnitName),  {"af_content_type", std::string(impression.Placement)},
+        ParamOf(Param::country_code, impression.CountryCode), ParamOf(Param::ad_format, impression.Format)};
 
     Attribution& attribution = *Sdk::Current().Attribution;
     const int typeRevenue = AppServicesUtil::Instance().TypeRevenue();

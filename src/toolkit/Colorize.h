@@ -10,7 +10,8 @@ namespace hop::RaskoEngine {
 /// Wraps log text in a colour tag: `text % Colorize::Red`.
 class Colorize {
 public:
-    static const Colorize Red, Yellow, Green, Blue, Cyan, Magenta, Orange, Olive, Purple, DarkRed, DarkGreen, DarkOrange, Gold, Gray;
+    static const Colorize Red, Yellow, Green, Blue, Cyan, Magenta, Orange, Olive, Purple, DarkRed, DarkGreen,
+        DarkOrange, Gold, Gray;
 
     friend std::string operator%(std::string_view text, const Colorize& color) {
         return Format("{}{}{}", color._prefix, text, Suffix);

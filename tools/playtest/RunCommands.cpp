@@ -5,6 +5,7 @@
 #include "engine/world/Scene.h"
 #include "playtest/Commands.h"
 #include "playtest/Playtest.h"
+#include "sdk/local/AdView.h"
 
 namespace hop {
 namespace {
@@ -55,6 +56,19 @@ void LoadScene(Line& line) {
     Engine::Current().Settle();
 }
 
+void Boot(Playtest& test, const Line& line) {
+    constexpr float kLimit = 120;
+    Scene::Load(kBootScene);
+    Engine::Current().Settle();
+    const auto hasLeft = [] {
+        // A start-up ad would wait for ever. Scripts that want to meet it say `scene Boot`.
+        if (AdView* ad = AdView::FullScreen()) ad->Close();
+        return Scene::Name() != kBootScene;
+    };
+    if (!test.WaitUntil(hasLeft, kLimit)) line.Fail("no level has started");
+    test.Frame();
+}
+
 void Include(Playtest& test, Line& line) {
     const std::filesystem::path file = line.File();
     std::ifstream script(file);
@@ -68,6 +82,7 @@ void AddRunCommands(Playtest& test) {
     test.Commands["set"] = Set;
     test.Commands["call"] = Call;
     test.Commands["scene"] = LoadScene;
+    test.Commands["boot"] = [&](Line& line) { Boot(test, line); };
     test.Commands["include"] = [&](Line& line) { Include(test, line); };
     test.Commands["wait"] = [&](Line& line) { test.Wait(line.Number()); };
     test.Commands["pause"] = [](Line&) { Engine::Current().SetAppPaused(true); };

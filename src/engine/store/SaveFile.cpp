@@ -73,7 +73,8 @@ std::optional<Store::Entry> EntryOf(const Statement& row, int column) {
     if (kind == SQLITE_TEXT) return TextOf(row, column);
     const double number = sqlite3_column_double(row.get(), column);
     if (kind == SQLITE_INTEGER) return ToInt(number);
-    if (kind == SQLITE_FLOAT && std::abs(number) <= std::numeric_limits<float>::max()) return static_cast<float>(number);
+    if (kind == SQLITE_FLOAT && std::abs(number) <= std::numeric_limits<float>::max())
+        return static_cast<float>(number);
     return std::nullopt;
 }
 

@@ -14,6 +14,9 @@ class AdView : public Component {
 public:
     static void Describe(Schema<AdView>& schema);
 
+    /// The ad that covers the game, if one does.
+    static Ref<AdView>& FullScreen() { return PerRun<Ref<AdView>>(); }
+
     /// Puts a copy of the advertisement into the view's slot.
     void Present(const Template<>& creative);
 

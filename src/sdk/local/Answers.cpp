@@ -1,5 +1,7 @@
 #include "sdk/local/Answers.h"
 
+#include <utility>
+
 #include "engine/base/PerRun.h"
 #include "engine/world/Engine.h"
 #include "engine/world/Time.h"

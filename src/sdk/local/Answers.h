@@ -9,7 +9,7 @@ namespace hop {
 
 /// How badly the local providers behave. One per run; tests change it at any time.
 struct LocalConditions {
-    float Latency = 0;       ///< Seconds that every answer takes.
+    float Latency = 0;  ///< Seconds that every answer takes.
     bool FetchFails = false;
     bool FetchIsAbandoned = false;
     bool AdsFailToLoad = false;

@@ -55,16 +55,16 @@ void HouseAds::Show(std::string_view adUnitId, std::string_view placement) {
     Unit* unit = Find(adUnitId);
     if (!unit) return;
     const std::string shownAt(placement);
-    if (!std::exchange(unit->IsReady, false) || _fullScreen || PerRun<LocalConditions>().AdsFailToDisplay) {
+    if (!std::exchange(unit->IsReady, false) || AdView::FullScreen() || PerRun<LocalConditions>().AdsFailToDisplay) {
         Answers::Post([unit, shownAt] { unit->Tell(AdEvent::DisplayFailed, shownAt); });
         return;
     }
 
     Time::SetHeld(true);
-    _fullScreen = &Display(*unit, shownAt);
-    _fullScreen->Closed.Add(nullptr, [this, unit, shownAt] {
+    AdView::FullScreen() = &Display(*unit, shownAt);
+    AdView::FullScreen()->Closed.Add(nullptr, [unit, shownAt] {
         // The screen is free before anyone hears of it, since they may ask for the next ad.
-        const bool isWatched = std::exchange(_fullScreen, nullptr)->IsWatched();
+        const bool isWatched = std::exchange(AdView::FullScreen(), nullptr)->IsWatched();
         Time::SetHeld(false);
         if (unit->Format == AdFormat::Rewarded && isWatched) unit->Tell(AdEvent::Rewarded, shownAt);
         unit->Tell(AdEvent::Closed, shownAt);

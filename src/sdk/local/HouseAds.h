@@ -54,7 +54,6 @@ private:
     std::map<std::string, Unit, std::less<>> _units;
     BannerLook _bannerLook;
     Ref<AdView> _banner;
-    Ref<AdView> _fullScreen;
     size_t _impressions = 0;
 };
 

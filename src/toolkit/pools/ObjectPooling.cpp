@@ -48,7 +48,8 @@ SceneObject* TakeIdle(Pool& pool) {
 
 void File(Pool& pool, SceneObject& object) {
     std::erase_if(pool.InUse, [&](const SceneObject* used) { return !used || used == &object; });
-    if (std::ranges::find(pool.Idle, &object, &Ref<SceneObject>::Get) == pool.Idle.end()) pool.Idle.emplace_back(&object);
+    if (std::ranges::find(pool.Idle, &object, &Ref<SceneObject>::Get) == pool.Idle.end())
+        pool.Idle.emplace_back(&object);
     object.SetActive(false);
 }
 
@@ -73,7 +74,9 @@ void PoolerObject::ObjectPooling::ReturnObject(SceneObject& object) {
     Pool* pool = FindPool(true, [&](const Pool& candidate) {
         return std::ranges::find(candidate.InUse, &object, &Ref<SceneObject>::Get) != candidate.InUse.end();
     });
-    if (!pool) pool = FindPool(object.Name(), [](const Pool& named) -> auto& { return named.Source.Object().Name(); });
+    if (!pool)
+        pool = FindPool(
+            object.Name(), [](const Pool& named) -> auto& { return named.Source.Object().Name(); });
     if (pool) return File(*pool, object);
     LogNotInPool(object);
     object.Destroy();
