@@ -2,11 +2,15 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/ComponentType.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/RigidBody.h"
 
 namespace hop {
 
 void AddEngineTypes(TypeRegistry& types) {
     types.Add<Animator>();
+    types.Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, ConvexCollider>();
+    types.Add<CharacterMover, RigidBody>();
 }
 
 }  // namespace hop

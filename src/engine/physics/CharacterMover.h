@@ -21,6 +21,7 @@ public:
     /// The last `Move` came down on something.
     bool IsGrounded() const { return _isGrounded; }
 
+    float SkinWidth() const { return _skinWidth; }
     Solid Shape() const override;
     Vector3 Travel() const override;
 
@@ -31,7 +32,7 @@ private:
     void OnDisable() override;
 
     void YieldToMovedSolids();
-    Walk BeginWalk(float reach);
+    Walk BeginWalk(float distance);
     void Shift(Vector3 offset);
 
     float _skinWidth = 0.02f;  ///< The gap it keeps to every solid.

@@ -37,9 +37,10 @@ protected:
     /// A solid at the collider's centre, turned like the object.
     Solid Placed(Solid::Kind kind, Vector3 half, float radius = 0) const;
     Vector3 Stretch() const { return glm::abs(Object().Scale()); }
-    Proxy& OwnProxy() const { return *_proxy; }
 
 private:
+    friend class ColliderIndex;
+
     Vector3 _center;
     bool _isTrigger = false;
     std::unique_ptr<Proxy> _proxy;

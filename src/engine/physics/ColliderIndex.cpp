@@ -1,0 +1,106 @@
+#include "engine/physics/ColliderIndex.h"
+
+#include "engine/physics/CharacterMover.h"
+
+namespace hop {
+namespace {
+
+constexpr float kLeeway = 0.25f;  ///< How far a collider can move before its tree has to change.
+constexpr int kManyLeaves = 64;
+constexpr int kLeavesPairedDirectly = 4;
+
+uintptr_t AncestryOf(const SceneObject& object) {
+    uintptr_t ancestry = 0;
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        ancestry += reinterpret_cast<uintptr_t>(above);
+    }
+    return ancestry;
+}
+
+}  // namespace
+
+void ColliderIndex::Add(Proxy& proxy) {
+    const bool hasMerelyMoved = proxy.IsOnCharacter && proxy.LeftInRound == _round;
+    if (!hasMerelyMoved) proxy.Id = ++_lastId;
+    proxy.IsLive = true;
+    proxy.Layer = proxy.Owner->Object().Layer();
+    proxy.Meeting = Layers::Meeting(proxy.Layer);
+    FindCarrier(proxy);
+    MarkStale(proxy);
+}
+
+void ColliderIndex::Remove(Proxy& proxy) {
+    Unplace(proxy);
+    proxy.IsLive = false;
+    proxy.LeftInRound = _round;
+}
+
+void ColliderIndex::MarkStale(Proxy& proxy) {
+    if (!std::exchange(proxy.IsStale, true)) _stale.emplace_back(proxy.Owner);
+}
+
+void ColliderIndex::Refresh() {
+    _newLeaves = 0;
+    for (const Collider* collider : _stale) {
+        if (!collider) continue;
+        Proxy& proxy = Of(*collider);
+        proxy.IsStale = false;
+        if (proxy.IsLive) Place(proxy);
+    }
+    _stale.clear();
+
+    // A course added piece by piece from one end makes a tree that is all trunk.
+    if (_newLeaves < kManyLeaves) return;
+    _still.optimizeTopDown(kLeavesPairedDirectly);
+    _moving.optimizeTopDown(kLeavesPairedDirectly);
+}
+
+void ColliderIndex::EndRound() {
+    for (const Collider* collider : _changed) {
+        if (collider) Of(*collider).IsChanged = false;
+    }
+    _changed.clear();
+    ++_round;
+}
+
+const std::vector<Proxy*>& ColliderIndex::Obstacles(const Proxy& proxy, const Bounds& area) {
+    _obstacles.clear();
+    Within(area, [&](Proxy& other) {
+        if (!other.IsTrigger && proxy.Meets(other) && other.Bounds.Overlaps(area)) _obstacles.push_back(&other);
+    });
+    std::ranges::sort(_obstacles, {}, &Proxy::Id);
+    return _obstacles;
+}
+
+void ColliderIndex::FindCarrier(Proxy& proxy) {
+    Unplace(proxy);
+    const SceneObject& object = proxy.Owner->Object();
+    const auto* mover = dynamic_cast<const CharacterMover*>(proxy.Owner);
+    proxy.Skin = mover ? mover->SkinWidth() : 0;
+    proxy.Ancestry = AncestryOf(object);
+    proxy.Carrier = object.GetInParents<Carrier>();
+    proxy.IsOnCharacter = dynamic_cast<const CharacterMover*>(proxy.Carrier) != nullptr;
+}
+
+void ColliderIndex::Place(Proxy& proxy) {
+    if (proxy.Ancestry != AncestryOf(proxy.Owner->Object())) FindCarrier(proxy);
+    proxy.IsTrigger = proxy.Owner->IsTrigger();
+    proxy.Shape = proxy.Owner->Shape();
+    proxy.Bounds = proxy.Shape.Bounds();
+    if (!std::exchange(proxy.IsChanged, true)) _changed.emplace_back(proxy.Owner);
+
+    const Bounds box = proxy.Bounds.Grown(proxy.Skin);
+    btDbvtVolume volume = btDbvtVolume::FromCE(ToBullet(box.Center), ToBullet(box.Extents));
+    if (proxy.Leaf) {
+        TreeOf(proxy).update(proxy.Leaf, volume, kLeeway);
+    } else {
+        proxy.Leaf = TreeOf(proxy).insert(volume, &proxy);
+        ++_newLeaves;
+    }
+}
+
+void ColliderIndex::Unplace(Proxy& proxy) {
+    if (proxy.Leaf) TreeOf(proxy).remove(std::exchange(proxy.Leaf, nullptr));
+}
+
+}  // namespace hop

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <vector>
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include "engine/physics/BulletShape.h"
+#include "engine/physics/Carrier.h"
+#include "engine/physics/Collider.h"
+
+namespace hop {
+
+/// What the physics knows of a collider.
+struct Proxy {
+    bool Meets(const Proxy& other) const { return Meeting.Contains(other.Layer) && Carrier != other.Carrier; }
+
+    Collider* Owner = nullptr;
+    /// Counts up in the order of enabling, which orders contacts and results. A collider that returns gets a new one.
+    uint64_t Id = 0;
+    int Layer = 0;
+    LayerMask Meeting;
+    hop::Carrier* Carrier = nullptr;  ///< Null for a still collider.
+    bool IsLive = false;
+    bool IsTrigger = false;
+    bool IsStale = false;    ///< What follows is out of date.
+    bool IsChanged = false;  ///< Since the last step's contacts were found.
+    bool IsOnCharacter = false;
+    Solid Shape;
+    hop::Bounds Bounds;
+    float Skin = 0;
+    uintptr_t Ancestry = 0;  ///< Changes when its object, or one above, gets a new parent.
+    int64_t LeftInRound = -1;
+    btDbvtNode* Leaf = nullptr;
+};
+
+/// Finds the live colliders by place. Still and moving ones have a tree each, since still ones never meet each other.
+/// What is visited comes in no particular order.
+class ColliderIndex {
+public:
+    static Proxy& Of(const Collider& collider) { return *collider._proxy; }
+
+    void Add(Proxy& proxy);
+    void Remove(Proxy& proxy);
+    void MarkStale(Proxy& proxy);
+    /// Catches up with the transforms. Call it before searching.
+    void Refresh();
+
+    const std::vector<Ref<Collider>>& Changed() const { return _changed; }
+    /// The step's contacts have been found.
+    void EndRound();
+
+    /// Visits the proxies in every box that `reaches(Bounds)` accepts.
+    template <class Reaches, class Visit>
+    void Search(Reaches reaches, Visit visit) const {
+        Descend(_still.m_root, reaches, visit);
+        Descend(_moving.m_root, reaches, visit);
+    }
+
+    template <class Visit>
+    void Within(const Bounds& area, Visit visit) const {
+        Search([&](const Bounds& box) { return box.Overlaps(area); }, visit);
+    }
+
+    template <class Visit>
+    void MovingWithin(const Bounds& area, Visit visit) const {
+        const auto reaches = [&](const Bounds& box) { return box.Overlaps(area); };
+        Descend(_moving.m_root, reaches, visit);
+    }
+
+    /// The solid colliders there that can block this one, by id. Good until the next call.
+    const std::vector<Proxy*>& Obstacles(const Proxy& proxy, const Bounds& area);
+
+private:
+    template <class Reaches, class Visit>
+    static void Descend(const btDbvtNode* node, Reaches& reaches, Visit& visit) {
+        if (!node || !reaches(Bounds{FromBullet(node->volume.Center()), FromBullet(node->volume.Extents())})) return;
+        if (node->isleaf()) return visit(*static_cast<Proxy*>(node->data));
+        Descend(node->childs[0], reaches, visit);
+        Descend(node->childs[1], reaches, visit);
+    }
+
+    btDbvt& TreeOf(const Proxy& proxy) { return proxy.Carrier ? _moving : _still; }
+    void FindCarrier(Proxy& proxy);
+    void Place(Proxy& proxy);
+    void Unplace(Proxy& proxy);
+
+    btDbvt _still;
+    btDbvt _moving;
+    std::vector<Ref<Collider>> _stale;
+    std::vector<Ref<Collider>> _changed;
+    std::vector<Proxy*> _obstacles;
+    uint64_t _lastId = 0;
+    int64_t _round = 0;
+    int _newLeaves = 0;
+};
+
+}  // namespace hop
