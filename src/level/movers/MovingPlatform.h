@@ -13,9 +13,9 @@ public:
     bool IsRotate = false;  ///< It turns about its origin rather than travels.
 
 private:
-    void OnEnable() override { _hasPreviousPose = false; }
     void OnStart() override;
     void OnPhysicsStep() override;
+    void OnDisable() override;
     Vector3 CarriedSinceLastStep() const;
 
     Ref<SceneObject> _target;

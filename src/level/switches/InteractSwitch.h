@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/Core.h"
@@ -15,7 +16,11 @@ public:
         schema.Operation("UnActive", &InteractSwitch::UnActive);
     }
 
-    virtual void ActiveSwitch() { ActionSwitch.Invoke(); }
+    /// Overrides call this first.
+    virtual void ActiveSwitch() {
+        InitializeOnce();
+        ActionSwitch.Invoke();
+    }
     virtual void UnActive() {}
 
     AuthoredEvent<> ActionSwitch;
@@ -24,7 +29,14 @@ protected:
     virtual void Initialization() {}
 
 private:
-    void OnStart() final { Initialization(); }
+    void OnStart() final { InitializeOnce(); }
+
+    /// A lever that was saved as on may start before its actions do.
+    void InitializeOnce() {
+        if (!std::exchange(_isInitialized, true)) Initialization();
+    }
+
+    bool _isInitialized = false;
 };
 
 /// The actions that one driver works, in order. Empty entries are skipped.

@@ -39,10 +39,4 @@ private:
     float _delayReset = 0;
 };
 
-/// A lever that hands the player the glider.
-class InteractGlinder : public Switch {
-public:
-    void Interact(Character* player) override;
-};
-
 }  // namespace hop

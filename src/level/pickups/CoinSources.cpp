@@ -1,0 +1,81 @@
+#include "level/pickups/CoinSources.h"
+
+#include "game/data/DataManager.h"
+#include "level/pickups/Coin.h"
+
+namespace hop {
+
+void CoinPooler::Describe(Schema<CoinPooler>& schema) {
+    schema.Field("_coinType", &CoinPooler::_coinType);
+    schema.Field("_isScaleHighLight", &CoinPooler::_isScaleHighLight);
+    schema.Field("IsClaim", &CoinPooler::IsClaim);
+    schema.Operation("Claim", &CoinPooler::Claim);
+}
+
+void CoinPooler::Claim() {
+    _coin = nullptr;
+    IsClaim = true;
+}
+
+void CoinPooler::OnEnable() {
+    if (IsClaim) return;
+    SceneObject* coin = DataManager::Instance().GetCoinRecycle(_coinType, &Object());
+    _coin = coin ? coin->Get<Coin>() : nullptr;
+    if (!_coin) return;
+    coin->SetParent(&Object());
+    coin->SetPosition(Object().Position());
+    coin->SetActive(true);
+    _coin->Init(this, _isScaleHighLight);
+}
+
+void CoinPooler::OnDisable() {
+    if (_coin) _coin->Object().SetActive(false);
+}
+
+void CoinSpawnActive::Describe(Schema<CoinSpawnActive>& schema) {
+    schema.Extends<TargetZone>();
+    schema.Field("_arrObject", &CoinSpawnActive::_arrObject);
+    schema.Field("_delayNextShow", &CoinSpawnActive::_delayNextShow);
+    schema.Operation("Trigger", &CoinSpawnActive::Trigger);
+}
+
+void CoinSpawnActive::Trigger() {
+    if (_isShow) return;
+    _isShow = true;
+    Start(ShowObject());
+}
+
+void CoinSpawnActive::OnTriggerEnter(Collider& other) {
+    if (IsTarget(other)) Trigger();
+}
+
+Routine CoinSpawnActive::ShowObject() {
+    for (SceneObject* object : _arrObject) {
+        if (object) object->SetActive(true);
+        co_await Seconds{_delayNextShow};
+    }
+}
+
+void BreakCoin::Describe(Schema<BreakCoin>& schema) {
+    schema.Field("_coinMin", &BreakCoin::_coinMin);
+    schema.Field("_coinMax", &BreakCoin::_coinMax);
+    schema.Field("_coinType", &BreakCoin::_coinType);
+    schema.Field("CoinValue", &BreakCoin::CoinValue);
+    schema.Field("_coinMinDrop", &BreakCoin::_coinMinDrop);
+    schema.Field("_coinMaxDrop", &BreakCoin::_coinMaxDrop);
+    schema.Field("_dropRate", &BreakCoin::_dropRate);
+    schema.Field("_coinTypeDrop", &BreakCoin::_coinTypeDrop);
+    schema.Operation("SpawnCoins", &BreakCoin::SpawnCoins);
+    schema.Operation("DropCoins", &BreakCoin::DropCoins);
+}
+
+void BreakCoin::DropCoins() {
+    if (Random::Game().Range(0.f, 100.f) < _dropRate) Throw(_coinMinDrop, _coinMaxDrop, _coinTypeDrop);
+}
+
+void BreakCoin::Throw(int min, int max, CoinType type) const {
+    const int count = Random::Game().Range(min, max);
+    DataManager::Instance().SpawnCoins(Object().Position(), static_cast<float>(count), type, CoinValue);
+}
+
+}  // namespace hop
