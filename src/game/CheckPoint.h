@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Core.h"
+#include "level/TargetZone.h"
 
 namespace hop {
 
@@ -10,7 +11,7 @@ class Map;
 class MeshRenderer;
 
 /// A volume that saves the player's progress when it is first touched, and says what is shown around it.
-class CheckPoint : public Component {
+class CheckPoint : public TargetZone {
 public:
     static void Describe(Schema<CheckPoint>& schema);
 
@@ -38,7 +39,6 @@ private:
     std::vector<Ref<MeshRenderer>> _arrMeshRender;
     Ref<Component> _moveEffect;
     Ref<Component> _rotateAuto;
-    LayerMask _targetMask;
     bool _isShowPopupCheckpoint = true;
     AuthoredEvent<> _setupAction;
     bool _isHit = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <set>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +29,6 @@ public:
     SceneIngameName SceneIngame = SceneIngameName::Ingame;
     int CoinClaimInLevel = 0;  ///< Picked up since the last new checkpoint, before any doubling.
 
-    /// Null only in a scene without a player.
     PlayerController* Player() const { return _player; }
 
     // Checkpoints and map sections.
@@ -38,7 +36,7 @@ public:
     void Init();
     /// The saved checkpoint of this scene, always a valid index.
     int CurrentCheckPointIndex() const;
-    void SetCurrentCheckPointIndex(int index);
+    void SetCurrentCheckPointIndex(int index) const { SaveCheckPointIndex(SceneIngame, index); }
     int CountCheckPoint() const { return static_cast<int>(_checkPoints.size()); }
     const std::vector<Ref<CheckPoint>>& ListCheckPoints() const { return _checkPoints; }
     /// Shows the sections and the neighbours that this checkpoint lists.
@@ -68,7 +66,7 @@ public:
 
     static int CurrentCoin();
     /// Also refreshes the coin bars. Buyers check the balance first.
-    void SetCurrentCoin(int coin);
+    static void SetCurrentCoin(int coin);
     /// Pays twice as much while the double-coin booster runs.
     void AddCoin(int coin);
 
@@ -106,7 +104,7 @@ public:
     float DoubleExpTime() const { return _expBonusAdsTime; }
     float DoubleAtkTime() const { return _atkBonusAdsTime; }
 
-    /// The player is there, alive, in control and not flying already.
+    /// The player is alive, in control and not flying already.
     bool CanStartJetpack() const;
 
     /// Grants without an ad. The first four add to a booster that is running.
@@ -148,9 +146,10 @@ private:
     void OnChangeSkin(const EventChangeSkin& event);
     void OnLevelUp(const EventLevelUp& event);
 
-    void CheckCourse(const Value& value);
-    static std::string CheckPointKey(SceneIngameName scene);
+    static void DescribeBoosters(Schema<GameManager>& schema);
+    void CollectCourse(const Value& value);
     CheckPoint& SavedCheckPoint() const;
+    static void SaveCheckPointIndex(SceneIngameName scene, int index);
     void ShowOnly(const std::vector<Ref<Map>>& sections);
     void PassCheckPoint(int id, bool isShowPopupCheckpoint);
     Routine ShowCheckPointPopup(int id);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Core.h"
+#include "level/TargetZone.h"
 
 namespace hop {
 
@@ -19,7 +20,7 @@ private:
 };
 
 /// A volume that switches map sections without saving anything.
-class LoadMap : public Component {
+class LoadMap : public TargetZone {
 public:
     static void Describe(Schema<LoadMap>& schema);
 
@@ -29,7 +30,6 @@ private:
     void OnTriggerEnter(Collider& other) override;
 
     std::vector<Ref<Map>> _listOpenMap;
-    LayerMask _targetMask;
 };
 
 }  // namespace hop

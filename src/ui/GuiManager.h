@@ -45,7 +45,6 @@ public:
     void ShowPopupBag() { Queue(_popupBag); }
     void ShowPopupUpgrade() { Queue(_popupUpgrade); }
     void ShowRateUS();
-    void ShowBuyItem(int id, Action callBack);
     void ShowPopupGetBooster(BoosterType type);
     void ShowJetpackGUI();
 
@@ -108,11 +107,10 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    static void DescribePopups(Schema<GuiManager>& schema);
     void Queue(SceneObject* popup, float delay = 0);
     /// Hides the popup and hands the queue on, if it is open.
     void Close(SceneObject* popup);
-    /// Runs `close` after an interstitial, if one is wanted and there is one, and if the popup is still open then.
-    void AfterInterstitial(SceneObject* popup, AdPlacement placement, Action close, bool isWanted = true);
     void CloseAfterInterstitial(SceneObject* popup, AdPlacement placement, bool isWanted = true);
     void RespawnAfterInterstitial(SceneObject* popup, AdPlacement placement);
 

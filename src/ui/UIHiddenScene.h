@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/Core.h"
+#include "engine/tween/Tween.h"
 #include "toolkit/Singleton.h"
 
 namespace hop {
 
 class RectTransform;
-enum class Ease;
 
 /// The iris that closes over the screen to hide a change of place.
 class UIHiddenScene : public Singleton<UIHiddenScene> {
@@ -16,13 +16,14 @@ public:
     /// Closes, stays closed for so many seconds, and opens again.
     void Hidden(float delayBack);
 
-    Ease EaseHidden{};
+    Ease EaseHidden = Ease::Unset;
 
 private:
     void OnStart() override;
 
     Ref<RectTransform> _rectTransform;  ///< The opening.
     float _duration = 0;                ///< Of the closing, and of the opening.
+    Tween _wink;
 };
 
 }  // namespace hop

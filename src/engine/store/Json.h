@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 namespace hop {
 
 /// What a plain record lists its fields to, once, for both writing and parsing. A field is a bool, a number, a string,
-/// an enumeration (as its number), another record, or a vector of those.
+/// an enumeration (as its number), another record, or a vector of or shared pointer to those.
 ///
 ///     struct Score {
 ///         int Points = 0;
@@ -50,6 +51,12 @@ public:
             Visit(items[i]);
             Leave();
         }
+    }
+
+    template <class T>
+    void Visit(std::shared_ptr<T>& shared) {
+        if (!shared) shared = std::make_shared<T>();
+        Visit(*shared);
     }
 
 private:

@@ -16,7 +16,7 @@ namespace hop {
 enum class CoinType;
 
 /// The run's registry: the three catalogs, the pets that the player owns, and the pool of coin pickups.
-/// A catalog that content leaves out is an empty one.
+/// One that had to be made because no scene holds it has empty catalogs.
 class DataManager : public Singleton<DataManager> {
 public:
     static void Describe(Schema<DataManager>& schema);
@@ -68,7 +68,7 @@ public:
 private:
     void OnCreate() override;
     void LoadPets();
-    void SavePets() const;
+    void SortAndSavePets();
     void PutCoinsAway();
 
     Asset<CharacterListAsset> _characterListAsset{std::make_shared<CharacterListAsset>()};

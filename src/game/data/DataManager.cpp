@@ -1,0 +1,69 @@
+#include "game/data/DataManager.h"
+
+#include "level/pickups/Coin.h"
+#include "level/pickups/CoinType.h"
+
+namespace hop {
+
+void DataManager::Describe(Schema<DataManager>& schema) {
+    schema.Extends<Singleton>();
+    schema.Field("_characterListAsset", &DataManager::_characterListAsset).Required();
+    schema.Field("_inventoriesAsset", &DataManager::_inventoriesAsset).Required();
+    schema.Field("_petListAsset", &DataManager::_petListAsset).Required();
+    schema.Field("_forceCoin", &DataManager::_forceCoin);
+    schema.Field("CoinNormal", &DataManager::CoinNormal);
+    schema.Field("CoinX10", &DataManager::CoinX10);
+}
+
+void DataManager::OnCreate() {
+    Singleton::OnCreate();
+    _characterListAsset->Init();
+    _inventoriesAsset->Init();
+    _petListAsset->Init();
+    LoadPets();
+    Scene::Unloading().Add(this, [this] { PutCoinsAway(); });
+}
+
+SceneObject* DataManager::Spawn(CoinType coinType, SceneObject* placeSpawn) {
+    const Template<>& source = coinType == CoinType::X10 ? CoinX10 : CoinNormal;
+    if (!source) return nullptr;
+
+    SceneObject& coin = source.Instantiate(placeSpawn);
+    Pools[coinType].emplace_back(&coin);
+    return &coin;
+}
+
+SceneObject* DataManager::SpawnRecycle(CoinType coinType, SceneObject* placeSpawn) {
+    for (SceneObject* coin : Pools[coinType]) {
+        if (!coin || coin->IsActive() || coin->IsDestroyed()) continue;
+        // One that is off only because its map section is must not wake up on the way.
+        coin->SetActive(false);
+        coin->SetParent(placeSpawn);
+        return coin;
+    }
+    return Spawn(coinType, placeSpawn);
+}
+
+void DataManager::SpawnCoins(Vector3 position, float coinAmount, CoinType coinType, int coinValue) {
+    for (int left = ToInt(std::ceil(coinAmount)); left > 0; --left) {
+        SceneObject* object = SpawnRecycle(coinType, &Object());
+        if (!object) return;
+
+        object->SetPosition(position);
+        object->SetActive(true);
+        if (Coin* coin = object->Get<Coin>()) {
+            coin->SetCoin(coinValue);
+            coin->JumpPoint(_forceCoin);
+        }
+    }
+}
+
+/// Thrown coins stand below the registry, which outlives the level that they lie in.
+void DataManager::PutCoinsAway() {
+    for (auto& [type, coins] : Pools) {
+        std::erase_if(coins, [](const SceneObject* coin) { return !coin || !coin->IsPersistent(); });
+        for (SceneObject* coin : coins) coin->SetActive(false);
+    }
+}
+
+}  // namespace hop
