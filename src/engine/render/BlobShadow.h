@@ -19,15 +19,17 @@ public:
     static void Describe(Schema<BlobShadow>& schema);
 
     /// Empty when no ground is in reach.
-    std::optional<Spot> Find() const;
+    const std::optional<Spot>& Current() const { return _spot; }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnAfterFrame() override;
 
     float _radius = 0.55f;
     float _reach = 30;
-    LayerMask _ground;
+    LayerMask _ground = LayerMask::All();
+    std::optional<Spot> _spot;
 };
 
 }  // namespace hop

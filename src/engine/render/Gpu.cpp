@@ -96,7 +96,7 @@ Texture::Texture(int width, int height, Format format, const uint8_t* pixels)
         case Format::Grey: define(GL_R8, GL_RED, GL_UNSIGNED_BYTE); break;
         case Format::Rgba: define(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE); break;
         case Format::Depth:
-            define(GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT);
+            define(GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
             break;
     }

@@ -40,7 +40,7 @@ struct Rgba {
     Rgba() = default;
     Rgba(Color color) : R(Byte(color.R)), G(Byte(color.G)), B(Byte(color.B)), A(Byte(color.A)) {}
 
-    static uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lrint(Clamp01(channel) * 255)); }
+    static uint8_t Byte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255.99f); }
 
     uint8_t R = 0, G = 0, B = 0, A = 0;
 };

@@ -37,15 +37,11 @@ class TrailRenderer : public LineRenderer {
 public:
     static void Describe(Schema<TrailRenderer>& schema);
 
-    void Clear();
-    void SetEmitting(bool isEmitting) { _isEmitting = isEmitting; }
-
 private:
     void OnEnable() override;
     void OnAfterFrame() override;
 
     float _time = 0.3f;  ///< Seconds that a point lasts.
-    bool _isEmitting = true;
     std::vector<float> _births;
 };
 

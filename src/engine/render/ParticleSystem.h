@@ -66,8 +66,6 @@ private:
     void OnDisable() override;
     void OnAfterFrame() override;
 
-    template <class F>
-    void ForEachSystem(F visit);
     void Begin();
     void Advance(float seconds);
     void EmitOver(float seconds);

@@ -9,6 +9,8 @@
 namespace hop {
 
 class Camera;
+class MeshRenderer;
+struct View;
 
 /// What an image on the canvas shows: the portrait of a template, or whatever the camera sees that names this picture
 /// as its own. Fields hold it as an `Asset<Picture>`.
@@ -26,8 +28,8 @@ public:
 private:
     friend class Camera;
 
-    void DrawPortrait();
-    void DrawLive();
+    /// The view that shows the model as the fields ask.
+    View Frame(std::span<MeshRenderer* const> model) const;
 
     Template<> _model;
     Vector2 _size{256};
@@ -37,6 +39,7 @@ private:
 
     Ref<Camera> _camera;
     std::optional<Gpu::Texture> _pixels;
+    std::optional<Gpu::Target> _easel;  ///< Where it is drawn with smooth edges. Only a live picture keeps it.
     int64_t _drawnInFrame = -1;
 };
 

@@ -4,9 +4,12 @@
 
 namespace hop {
 
-/// The light of a place. The defaults are those of the studio in which pictures are drawn.
+/// The light of a place.
 struct Lighting {
     static void Describe(Schema<Lighting>& schema);
+
+    /// What pictures are drawn in: light from over the shoulder of whoever looks this way.
+    static Lighting Studio(Quaternion view);
 
     Vector3 TowardsSun() const { return Euler(-Sun.x, Sun.y, 0) * kForward; }
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Shape.h"
+
+namespace hop {
+
+/// A shape before it has measures. A point stands at its anchor on the shape's core, moved out along `Rim` by the
+/// corner radius and along `Normal` by the edge radius; so one mesh serves every size and keeps its roundings true.
+struct Mesh {
+    struct Point {
+        Vector3 Anchor;  ///< -1..1 on each axis.
+        Vector3 Rim;
+        Vector3 Normal;
+    };
+
+    std::vector<Point> Points;
+    /// Clockwise, seen from outside.
+    std::vector<std::array<uint16_t, 3>> Triangles;
+};
+
+/// From 0, for a few pixels, up to this, for what fills the screen.
+inline constexpr int kFinestDetail = 5;
+
+Mesh BuildMesh(Shape shape, int detail);
+
+/// The coarsest detail that still looks smooth at this magnification.
+int DetailFor(const Form& form, float pixelsPerUnit);
+
+/// 0 for a shape that is only stretched to its size.
+float EdgeRadius(const Form& form);
+float CornerRadius(const Form& form);
+
+/// Fits a mesh's points to the measures of a form.
+class Fitting {
+public:
+    explicit Fitting(const Form& form)
+        : _edge(EdgeRadius(form)),
+          _rim(CornerRadius(form) - _edge),
+          _core(form.Size / 2.f - Vector3(_edge + _rim, _edge, _edge + _rim)),
+          _squeeze(_edge > 0 ? Vector3(1) : 1.f / form.Size),
+          _middleWidth((form.Taper.x + form.Taper.y) / 2),
+          _widening((form.Taper.y - form.Taper.x) / form.Size.y),
+          _lean(-_widening * (form.Size.x + form.Size.z) / 4) {}
+
+    Vector3 Position(const Mesh::Point& point) const {
+        const Vector3 at = point.Anchor * _core + point.Rim * _rim + point.Normal * _edge;
+        const float width = _middleWidth + _widening * at.y;
+        return {at.x * width, at.y, at.z * width};
+    }
+
+    Vector3 Normal(const Mesh::Point& point) const {
+        Vector3 normal = point.Normal * _squeeze;
+        if (_lean != 0) normal.y += _lean * Length(Flat(normal));
+        return normal;
+    }
+
+private:
+    float _edge;
+    float _rim;
+    Vector3 _core;
+    Vector3 _squeeze;
+    float _middleWidth;
+    float _widening;
+    float _lean;
+};
+
+}  // namespace hop

@@ -1,0 +1,232 @@
+#include "engine/render/Painter.h"
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/render/EffectQuads.h"
+#include "engine/render/Patterns.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/Shaders.h"
+
+namespace hop {
+namespace {
+
+constexpr int kShadowTexels = 1024;
+/// Shadows fall within this distance of a point ahead of the camera.
+constexpr float kShadowRadius = 30;
+constexpr float kShadowLead = 19;
+constexpr float kShadowDepth = 70;
+constexpr float kSmallestCaster = 0.25f;
+/// Casters are as coarse as if they were seen at this magnification.
+constexpr float kCasterPixelsPerUnit = 11;
+
+/// A mesh whose radius is fewer pixels than this is left out.
+constexpr float kSmallestSpeck = 1.6f;
+/// At this distance the haze lets a mesh do with half the detail.
+constexpr float kCoarseningDistance = 120;
+constexpr float kEffectsDepth = 110;
+
+Vector3 Rgb(Color color) {
+    return {color.R, color.G, color.B};
+}
+
+bool IsSeeThrough(const Material& material) {
+    return material.Opacity() < 1 || material.IsAdditive || material.BaseMap.Paper.A < 1 ||
+           (material.Bottom && material.Bottom->A < 1);
+}
+
+}  // namespace
+
+Painter::Painter()
+    : _meshes(EnumNames<Shape>().size() * (kFinestDetail + 1)),
+      _skyProgram(Shaders::kSkyVertex, Shaders::kSkyFragment),
+      _depthProgram(Shaders::kDepthVertex, Shaders::kDepthFragment),
+      _shadowMap(kShadowTexels, kShadowTexels, Gpu::Texture::Format::Depth),
+      _shadowTarget(_shadowMap) {
+    for (int sheet = 0; sheet < Batch::kParticleSheet; ++sheet) _sheets.push_back(PaintPattern(Pattern{sheet}));
+    _sheets.push_back(PaintParticleLooks());
+    for (int variant = 0; variant <= (kBlended | kPatterned); ++variant) {
+        _surfacePrograms.emplace_back(Shaders::kSurfaceVertex, Shaders::kSurfaceFragment,
+                                      Format("#define PATTERN {}\n#define SHADOW {}\n#define BLEND {}",
+                                             variant & kPatterned, variant & kShadowed, variant & kBlended));
+    }
+}
+
+void Painter::CastShadows(const View& view, const Lighting& light) {
+    // The map moves by whole texels, so that the edges of shadows do not crawl.
+    constexpr float kTexel = 2 * kShadowRadius / kShadowTexels;
+    const Vector3 sun = light.TowardsSun();
+    const Quaternion sunward = LookRotation(-sun);
+    const Vector3 ahead = Inverse(sunward) * (view.Position + view.Forward * kShadowLead);
+    const Vector3 center = sunward * (glm::floor(ahead / kTexel) * kTexel);
+    _worldToSun =
+        glm::orthoLH_NO(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, -kShadowDepth, kShadowDepth) *
+        glm::lookAtLH(center, center - sun, sunward * kUp);
+
+    // Only faces turned away from the sun cast, so a lit face never shadows itself.
+    const Vector3 behind = center - sun * 1e5f;
+    _casters.Clear();
+    _casters.Use({});
+    PerRun<RenderScene>().ForEachMeshIn(Frustum(_worldToSun), [&](const MeshRenderer& renderer, Vector4 bounds) {
+        if (!renderer.CastsShadow() || bounds.w < kSmallestCaster || IsSeeThrough(renderer.Material())) return;
+        const Form& form = renderer.Form();
+        const int detail = DetailFor(form, kCasterPixelsPerUnit * 2 * bounds.w / Length(form.Size));
+        _casters.AddOutline(renderer, MeshOf(form.Shape, detail), renderer.Object().DrawnMatrix(), behind);
+    });
+
+    _shadowTarget.Bind();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    _depthProgram.Use();
+    _depthProgram.Set("worldToClip", _worldToSun);
+    _casters.Upload();
+    _casters.Draw(_casters.Runs().front());
+}
+
+void Painter::PaintWorld(const View& view, const Lighting& light) {
+    Begin(view, light);
+    Gather(view, light, true);
+    PaintSolids(view);
+    PaintSky(view, light);
+    AddBlobShadows(_seeThrough, view);
+    Fill(_seeThrough, _seeThroughItems, view);
+    AddEffects(_seeThrough, view, kEffectsDepth);
+    Paint(_seeThrough, true);
+}
+
+void Painter::PaintStudio(const View& view) {
+    const Lighting light = Lighting::Studio(view.Rotation);
+    Begin(view, light);
+    Gather(view, light, false);
+    PaintSolids(view);
+    Fill(_seeThrough, _seeThroughItems, view);
+    AddEffects(_seeThrough, view, view.Far);
+    Paint(_seeThrough, true);
+}
+
+void Painter::PaintModel(const View& view, std::span<MeshRenderer* const> model) {
+    Begin(view, Lighting::Studio(view.Rotation));
+    for (const MeshRenderer* renderer : model) Consider(*renderer, renderer->Bounds(), view, false);
+    PaintSolids(view);
+    Fill(_seeThrough, _seeThroughItems, view);
+    Paint(_seeThrough, true);
+}
+
+const Mesh& Painter::MeshOf(Shape shape, int detail) {
+    Mesh& mesh = _meshes[static_cast<size_t>(shape) * (kFinestDetail + 1) + detail];
+    if (mesh.Points.empty()) mesh = BuildMesh(shape, detail);
+    return mesh;
+}
+
+void Painter::Begin(const View& view, const Lighting& light) {
+    _solidItems.clear();
+    _seeThroughItems.clear();
+    _solids.Clear();
+    _seeThrough.Clear();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const Matrix4 worldToShadow = Compose(Vector3(0.5f), {}, Vector3(0.5f)) * _worldToSun;
+    const Vector3 fullLight = glm::max(Rgb(light.Sunlight) + Rgb(light.SkyLight), 0.01f);
+    for (const Gpu::Program& program : _surfacePrograms) {
+        program.Use();
+        program.Set("worldToClip", view.WorldToClip);
+        program.Set("worldToShadow", worldToShadow);
+        program.Set("viewForward", view.Forward);
+        program.Set("towardsSun", light.TowardsSun());
+        program.Set("sunlight", Rgb(light.Sunlight));
+        program.Set("skyLight", Rgb(light.SkyLight));
+        program.Set("groundLight", Rgb(light.GroundLight));
+        program.Set("shadowLoss", Rgb(light.Sunlight) / fullLight);
+        program.Set("fogRange", light.Fog);
+        program.Set("fogColor", Rgb(light.Horizon));
+        program.Set("shadowMap", 1);
+    }
+    _shadowMap.Bind(1);
+}
+
+void Painter::Gather(const View& view, const Lighting& light, bool hasShadows) {
+    const Frustum sunlit(_worldToSun);
+    PerRun<RenderScene>().ForEachMeshIn(Frustum(view.WorldToClip), [&](const MeshRenderer& renderer, Vector4 bounds) {
+        const bool isBeyondFog = Dot(Vector3(bounds) - view.Position, view.Forward) - bounds.w > light.Fog.y;
+        if (isBeyondFog && renderer.Material().Haze >= 1) return;
+        Consider(renderer, bounds, view, hasShadows && sunlit.Touches(bounds));
+    });
+}
+
+void Painter::Consider(const MeshRenderer& renderer, Vector4 bounds, const View& view, bool isShadowed) {
+    const Material& material = renderer.Material();
+    const Form& form = renderer.Form();
+    const float distance = Distance(Vector3(bounds), view.Position);
+    const float pixels = bounds.w * view.PixelsPerUnit / std::max(distance - bounds.w / 2, 1.f);
+    if (!(pixels >= kSmallestSpeck) || material.Opacity() <= 0) return;
+
+    const int detail = DetailFor(form, 2 * pixels / Length(form.Size) / (1 + distance / kCoarseningDistance));
+    const int sheet = static_cast<int>(material.BaseMap.Pattern);
+    if (IsSeeThrough(material)) {
+        _seeThroughItems.push_back({&renderer, {sheet}, detail, form.Shape == Shape::Plane ? 0 : 1, -distance});
+        return;
+    }
+    // What hides most comes first: near before far, patterned ground before the plain bulk under it, the sea last.
+    isShadowed = isShadowed && material.Glow < 1 && form.Shape != Shape::Plane;
+    const int tier = form.Shape == Shape::Plane ? 2 : (isShadowed ? 0 : 1);
+    _solidItems.push_back({&renderer, {sheet, isShadowed}, detail, tier * Batch::kParticleSheet - sheet, distance});
+}
+
+void Painter::Fill(Batch& batch, std::vector<Item>& items, const View& view) {
+    std::ranges::sort(items, {}, [](const Item& item) { return std::pair(item.Group, item.Order); });
+    for (const Item& item : items) {
+        const MeshRenderer& renderer = *item.Renderer;
+        batch.Use(item.State);
+        batch.AddSurface(renderer, MeshOf(renderer.Form().Shape, item.Detail), renderer.Object().DrawnMatrix(),
+                         view.Position);
+    }
+}
+
+void Painter::PaintSolids(const View& view) {
+    Fill(_solids, _solidItems, view);
+    Paint(_solids, false);
+}
+
+void Painter::PaintSky(const View& view, const Lighting& light) {
+    const Vector2 slope = view.Size / (2 * view.PixelsPerUnit);
+    const auto corner = [&](float x, float y) {
+        return Batch::Vertex{{x, y, 0}, view.Forward + view.Right * (x * slope.x) + view.Up * (y * slope.y)};
+    };
+    _sky.Clear();
+    _sky.Use({});
+    _sky.AddQuad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
+    _sky.Upload();
+
+    glDepthMask(GL_FALSE);
+    _skyProgram.Use();
+    _skyProgram.Set("zenith", Rgb(light.Zenith));
+    _skyProgram.Set("horizon", Rgb(light.Horizon));
+    _skyProgram.Set("glare", Rgb(light.Glare));
+    _skyProgram.Set("towardsSun", light.TowardsSun());
+    _sky.Draw(_sky.Runs().front());
+}
+
+void Painter::Paint(Batch& batch, bool isBlended) {
+    if (isBlended) glEnable(GL_BLEND);
+    glDepthMask(!isBlended);
+    batch.Upload();
+    for (const Batch::Run& run : batch.Runs()) {
+        const int variant =
+            (run.State.Sheet != 0 ? kPatterned : 0) | (run.State.IsShadowed ? kShadowed : 0) | (isBlended ? kBlended : 0);
+        _surfacePrograms[variant].Use();
+        _sheets[run.State.Sheet].Bind();
+        batch.Draw(run);
+    }
+}
+
+}  // namespace hop

@@ -1,0 +1,188 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/render/RenderScene.h"
+
+namespace hop {
+namespace {
+
+constexpr int kMostParticles = 400;
+constexpr float kShortestLife = 0.01f;
+/// The parts of its life in which a particle swells into being, and fades away.
+constexpr float kSwelling = 0.08f;
+constexpr float kFading = 0.3f;
+
+/// An evenly spread direction within a range of angles from straight up.
+Vector3 PickCourse(Spread angle) {
+    Random& random = Random::Looks();
+    const float y =
+        Lerp(std::cos(angle.Min * kDegreesToRadians), std::cos(angle.Max * kDegreesToRadians), random.Value());
+    const float around = random.Value() * 2 * kPi;
+    const float across = std::sqrt(std::max(0.f, 1 - y * y));
+    return {across * std::cos(around), y, across * std::sin(around)};
+}
+
+bool IsAnyPlaying(const SceneObject& object) {
+    const auto* system = object.Get<ParticleSystem>();
+    return (system && system->IsPlaying()) ||
+           std::ranges::any_of(object.Children(), [](const SceneObject* child) { return IsAnyPlaying(*child); });
+}
+
+template <class F>
+void ForEachSystem(const SceneObject& object, F visit) {
+    if (auto* system = object.Get<ParticleSystem>()) visit(*system);
+    for (const SceneObject* child : object.Children()) ForEachSystem(*child, visit);
+}
+
+}  // namespace
+
+float Spread::Pick() const {
+    return Lerp(Min, Max, Random::Looks().Value());
+}
+
+void ReadValue(const Value& value, Spread& out) {
+    const Vector2 ends = value.IsList() ? value.As<Vector2>() : Vector2(value.As<float>());
+    out = {ends.x, ends.y};
+}
+
+void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
+    schema.Field("look", &ParticleSystem::Look);
+    schema.Field("color", &ParticleSystem::StartColor);
+    schema.Field("tint", &ParticleSystem::_tint);
+    schema.Field("additive", &ParticleSystem::IsAdditive);
+    schema.Field("local", &ParticleSystem::IsLocal);
+    schema.Field("flat", &ParticleSystem::IsFlat);
+    schema.Field("playOnEnable", &ParticleSystem::_playsOnEnable);
+    schema.Field("loop", &ParticleSystem::_loops);
+    schema.Field("duration", &ParticleSystem::_duration);
+    schema.Field("delay", &ParticleSystem::_delay);
+    schema.Field("simulationSpeed", &ParticleSystem::SimulationSpeed);
+    schema.Field("burst", &ParticleSystem::Burst);
+    schema.Field("rate", &ParticleSystem::_rate);
+    schema.Field("lifetime", &ParticleSystem::_lifetime);
+    schema.Field("speed", &ParticleSystem::_speed);
+    schema.Field("size", &ParticleSystem::_size);
+    schema.Field("spin", &ParticleSystem::_spin);
+    schema.Field("angle", &ParticleSystem::_angle);
+    schema.Field("area", &ParticleSystem::_area);
+    schema.Field("radius", &ParticleSystem::_radius);
+    schema.Field("gravity", &ParticleSystem::_gravity);
+    schema.Field("drag", &ParticleSystem::_drag);
+    schema.Field("growth", &ParticleSystem::_growth);
+    schema.Field("ending", &ParticleSystem::_ending);
+    schema.Operation("Play", &ParticleSystem::Play);
+    schema.Operation("Stop", &ParticleSystem::Stop);
+    schema.Operation("Clear", &ParticleSystem::Clear);
+}
+
+void ParticleSystem::Play() {
+    ForEachSystem(Object(), [](ParticleSystem& system) { system.Begin(); });
+}
+
+void ParticleSystem::Stop() {
+    ForEachSystem(Object(), [](ParticleSystem& system) { system._isEmitting = false; });
+}
+
+void ParticleSystem::Clear() {
+    ForEachSystem(Object(), [](ParticleSystem& system) { system._particles.clear(); });
+}
+
+float ParticleSystem::SizeOf(const Particle& particle) const {
+    const float swell = Lerp(0.4f, 1, particle.Age / kSwelling);
+    // What grows does so at once, and what shrinks does so late.
+    const float rest = 1 - particle.Age;
+    return particle.Size * swell * Lerp(1, _growth, _growth > 1 ? 1 - rest * rest : particle.Age * particle.Age);
+}
+
+Color ParticleSystem::ColorOf(const Particle& particle) const {
+    const Color color = particle.Color * _tint.At(particle.Age);
+    return color.WithAlpha(color.A * Clamp01((1 - particle.Age) / kFading));
+}
+
+void ParticleSystem::OnEnable() {
+    const float expected = static_cast<float>(Burst) * 2 + _rate * _lifetime.Max + 2;
+    _particles.reserve(std::clamp(ToInt(expected), 0, kMostParticles));
+    PerRun<RenderScene>().ParticleSystems.push_back(this);
+    if (_playsOnEnable) Begin();
+}
+
+void ParticleSystem::OnDisable() {
+    std::erase(PerRun<RenderScene>().ParticleSystems, this);
+    _particles.clear();
+    _isEmitting = false;
+    _isEndingDue = false;
+}
+
+void ParticleSystem::OnAfterFrame() {
+    const float seconds = Time::Delta() * std::max(SimulationSpeed, 0.f);
+    if (!_particles.empty()) Advance(seconds);
+    if (_isEmitting) EmitOver(seconds);
+    if (_isEndingDue && !IsAnyPlaying(Object())) Finish();
+}
+
+void ParticleSystem::Begin() {
+    if (!IsLive() || (_loops && _isEmitting)) return;
+    _isEmitting = true;
+    _isBurstDue = true;
+    _isEndingDue = _ending != Ending::Stay;
+    _clock = -_delay;
+    _owed = 0;
+}
+
+void ParticleSystem::Advance(float seconds) {
+    const float kept = std::exp(-_drag * seconds);
+    for (Particle& particle : _particles) {
+        particle.Velocity = particle.Velocity * kept - kUp * (_gravity * seconds);
+        particle.Position += particle.Velocity * seconds;
+        particle.Angle += particle.Spin * seconds;
+        particle.Age += seconds / particle.Lifetime;
+    }
+    std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= 1; });
+}
+
+void ParticleSystem::EmitOver(float seconds) {
+    _clock += seconds;
+    if (_clock < 0) return;
+    if (std::exchange(_isBurstDue, false)) Emit(Burst);
+    _owed += _rate * seconds;
+    const int due = ToInt(_owed);
+    _owed -= static_cast<float>(due);
+    Emit(due);
+
+    if (!_loops) {
+        _isEmitting = _rate > 0 && _clock < _duration;
+    } else if (_clock >= _duration) {
+        _clock = 0;
+        _isBurstDue = true;
+    }
+}
+
+void ParticleSystem::Emit(int count) {
+    count = std::min(count, kMostParticles - static_cast<int>(_particles.size()));
+    if (count <= 0) return;
+
+    Random& random = Random::Looks();
+    const Matrix4 place = IsLocal ? Matrix4() : Object().DrawnMatrix();
+    for (int i = 0; i < count; ++i) {
+        const Vector3 course = PickCourse(_angle);
+        const Vector3 inArea = (Vector3{random.Value(), random.Value(), random.Value()} - 0.5f) * _area;
+        const float spin = _spin.Pick();
+        _particles.push_back({.Position = place * Vector4(inArea + course * _radius, 1),
+                              .Velocity = place * Vector4(course * _speed.Pick(), 0),
+                              .Color = StartColor.At(random.Value()),
+                              .Size = _size.Pick() * Length(place[0]),
+                              .Angle = spin == 0 ? 0 : random.Value() * 360,
+                              .Spin = spin,
+                              .Lifetime = std::max(_lifetime.Pick(), kShortestLife)});
+    }
+}
+
+void ParticleSystem::Finish() {
+    _isEndingDue = false;
+    if (_ending == Ending::Destroy) {
+        Object().Destroy();
+    } else {
+        Object().SetActive(false);
+    }
+}
+
+}  // namespace hop

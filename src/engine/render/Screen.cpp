@@ -1,0 +1,93 @@
+#include "engine/render/Screen.h"
+
+#include <GLES3/gl3.h>
+#include <stb_image_write.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderScene.h"
+#include "engine/world/Engine.h"
+
+namespace hop::Screen {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr int kJpegQuality = 92;
+
+struct ScreenState {
+    CallbackList<const View&> WorldPass;
+    CallbackList<> OverlayPass;
+    std::optional<std::filesystem::path> Capture;
+    std::optional<Gpu::Target> Smoothing;
+};
+
+void BeginBlending(bool testsDepth) {
+    (testsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void DrawWorld(const View& view, ScreenState& state) {
+    const auto& skies = PerRun<RenderScene>().Skies;
+    const Lighting light = skies.empty() ? Lighting() : skies.back()->Light();
+    Painter& painter = PerRun<Painter>();
+    painter.CastShadows(view, light);
+
+    const bool isSmooth = !getenv("NOAA");
+    if (isSmooth) {
+    if (!state.Smoothing || state.Smoothing->Size() != view.Size) state.Smoothing.emplace(view.Size, kSamples, false);
+    state.Smoothing->Bind();
+    } else Gpu::Target::BindWindow(view.Size);
+    painter.PaintWorld(view, light);
+    BeginBlending(true);
+    state.WorldPass.Invoke(view);
+    if (isSmooth) state.Smoothing->ResolveInto(nullptr);
+}
+
+}  // namespace
+
+void Draw() {
+    ScreenState& state = PerRun<ScreenState>();
+    PerRun<Gpu::Counters>() = {};
+    glDisable(GL_CULL_FACE);
+
+    const Camera* camera = Camera::Main();
+    if (camera) DrawWorld(camera->CurrentView(), state);
+    Gpu::Target::BindWindow(Engine::ScreenSize());
+    if (!camera) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    BeginBlending(false);
+    state.OverlayPass.Invoke();
+
+    const auto capture = std::exchange(state.Capture, std::nullopt);
+    if (capture && !Save(*capture)) Log::Warning("The screen could not be saved as {}", capture->string());
+}
+
+bool Save(const std::filesystem::path& file) {
+    const glm::ivec2 size = Engine::ScreenSize();
+    std::vector<Gpu::Rgba> pixels(static_cast<size_t>(size.x) * size.y);
+    Gpu::Target::BindWindow(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (Gpu::Rgba& pixel : pixels) pixel.A = 255;
+
+    stbi_flip_vertically_on_write(1);
+    if (file.extension() == ".jpg") return stbi_write_jpg(file.c_str(), size.x, size.y, 4, pixels.data(), kJpegQuality) != 0;
+    return stbi_write_png(file.c_str(), size.x, size.y, 4, pixels.data(), size.x * 4) != 0;
+}
+
+void RequestCapture(std::filesystem::path file) {
+    PerRun<ScreenState>().Capture = std::move(file);
+}
+
+CallbackList<const View&>& WorldPass() {
+    return PerRun<ScreenState>().WorldPass;
+}
+
+CallbackList<>& OverlayPass() {
+    return PerRun<ScreenState>().OverlayPass;
+}
+
+}  // namespace hop::Screen

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <string_view>
+
+// Without a graphics processor every pixel counts, so light is worked out at the vertices.
+
+namespace hop::Shaders {
+
+/// Both stages take the switches PATTERN, SHADOW and BLEND.
+inline constexpr std::string_view kSurfaceVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 paper;
+layout(location = 4) in vec4 ink;
+layout(location = 5) in vec2 glowAndHaze;
+
+uniform mat4 worldToClip;
+uniform mat4 worldToShadow;
+uniform vec3 viewForward;
+uniform vec3 towardsSun;
+uniform vec3 sunlight;
+uniform vec3 skyLight;
+uniform vec3 groundLight;
+uniform vec2 fogRange;
+
+out vec4 vPaper;
+out vec2 vFog;
+#if PATTERN
+out vec4 vInk;
+out vec2 vUv;
+#endif
+#if SHADOW
+out vec4 vShadow;
+#endif
+
+void main() {
+    gl_Position = worldToClip * vec4(position, 1.0);
+    vec3 n = normalize(normal);
+    float sun = clamp(dot(n, towardsSun) * 1.15, 0.0, 1.0);
+    float rim = 1.0 - abs(dot(n, viewForward));
+    vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (1.0 + 0.14 * rim * rim * (1.0 - n.y * n.y));
+    vec4 light = vec4(mix(ambient + sunlight * sun, vec3(1.0), glowAndHaze.x), 1.0);
+
+    vPaper = paper * light;
+    vFog = vec2((gl_Position.w - fogRange.x) / (fogRange.y - fogRange.x), glowAndHaze.y);
+#if PATTERN
+    vInk = ink * light;
+    vUv = uv;
+#endif
+#if SHADOW
+    vShadow = vec4((worldToShadow * vec4(position + n * 0.04, 1.0)).xyz, sun * (1.0 - glowAndHaze.x));
+#endif
+}
+)";
+
+inline constexpr std::string_view kSurfaceFragment = R"(
+uniform vec3 fogColor;
+in vec4 vPaper;
+in vec2 vFog;
+#if PATTERN
+uniform mediump sampler2D pattern;
+in vec4 vInk;
+in vec2 vUv;
+#endif
+#if SHADOW
+uniform mediump sampler2DShadow shadowMap;
+uniform vec3 shadowLoss;
+in vec4 vShadow;
+#endif
+out vec4 result;
+
+void main() {
+    vec4 color = vPaper;
+#if PATTERN
+    color = mix(color, vInk, texture(pattern, vUv).r);
+#endif
+#if SHADOW
+    vec2 offCenter = vShadow.xy - 0.5;
+    float reach = clamp(3.0 - 12.0 * dot(offCenter, offCenter), 0.0, 1.0);
+    color.rgb *= 1.0 - shadowLoss * ((1.0 - texture(shadowMap, vShadow.xyz)) * reach * vShadow.w);
+#endif
+#if !BLEND
+    color.a = 1.0;
+#endif
+    float fog = clamp(vFog.x, 0.0, 1.0);
+    result = vec4(mix(color.rgb, fogColor * color.a, fog * (2.0 - fog) * vFog.y), color.a);
+}
+)";
+
+inline constexpr std::string_view kDepthVertex = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 worldToClip;
+
+void main() {
+    gl_Position = worldToClip * vec4(position, 1.0);
+}
+)";
+
+inline constexpr std::string_view kDepthFragment = "void main() {}";
+
+/// The position is on the screen, and the normal is the direction seen there.
+inline constexpr std::string_view kSkyVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+out vec3 vDirection;
+
+void main() {
+    gl_Position = vec4(position.xy, 1.0, 1.0);
+    vDirection = normal;
+}
+)";
+
+inline constexpr std::string_view kSkyFragment = R"(
+uniform vec3 zenith;
+uniform vec3 horizon;
+uniform vec3 glare;
+uniform vec3 towardsSun;
+in vec3 vDirection;
+out vec4 result;
+
+void main() {
+    vec3 direction = normalize(vDirection);
+    float low = 1.0 - clamp(direction.y * 1.5, 0.0, 1.0);
+    float height = 1.0 - low * low * low;
+    float nearSun = max(dot(direction, towardsSun) * 5.0 - 4.0, 0.0);
+    float shine = nearSun * nearSun * 0.6 + clamp((nearSun - 0.988) * 900.0, 0.0, 2.0);
+    result = vec4(mix(horizon, zenith, height) + glare * (shine * min(height * 3.0, 1.0)), 1.0);
+}
+)";
+
+}  // namespace hop::Shaders
