@@ -10,4 +10,7 @@ void AddRunCommands(Playtest& test);
 /// dump, expect, until, note
 void AddStateCommands(Playtest& test);
 
+/// shot, bench
+void AddViewCommands(Playtest& test);
+
 }  // namespace hop
