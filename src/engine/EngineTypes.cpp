@@ -4,6 +4,7 @@
 #include "engine/content/ComponentType.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/RenderTypes.h"
 
 namespace hop {
 
@@ -11,6 +12,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<Animator>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, ConvexCollider>();
     types.Add<CharacterMover, RigidBody>();
+    AddRenderTypes(types);
 }
 
 }  // namespace hop

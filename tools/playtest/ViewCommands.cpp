@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "engine/base/PerRun.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Screen.h"
 #include "playtest/Allocations.h"

@@ -95,7 +95,7 @@ Outline Circle(int sides) {
 Outline RoundedCorners(std::initializer_list<Vector2> corners, int steps) {
     Outline outline;
     float start = 0;
-    for (const Vector2 corner : corners) {
+    for (const Vector2& corner : corners) {
         for (int i = 0; i <= steps; ++i) outline.push_back({corner, OnCircle(i, steps, 0.25f, start)});
         start += 0.25f;
     }
