@@ -189,7 +189,9 @@ Mesh BuildMesh(Shape shape, int detail) {
 
     switch (shape) {
         case Shape::Box: builder.Sweep(RoundedSide(std::max(boxSteps, 1)), RoundedSquare(std::max(boxSteps, 1))); break;
-        case Shape::Slab: builder.Sweep(RoundedSide(kRimSteps[detail]), RoundedSquare(kCornerSteps[detail]), true); break;
+        case Shape::Slab:
+            builder.Sweep(RoundedSide(kRimSteps[detail]), RoundedSquare(kCornerSteps[detail]), true);
+            break;
         case Shape::Sphere: builder.Sweep(HalfCircle(kSides[detail] / 2), circle); break;
         case Shape::Dome: builder.Sweep(DomeSide(kArcSteps[detail] + (detail == 0)), circle); break;
         case Shape::Capsule: builder.Sweep(RoundedSide(kArcSteps[detail]), circle); break;

@@ -221,8 +221,8 @@ void Painter::Paint(Batch& batch, bool isBlended) {
     glDepthMask(!isBlended);
     batch.Upload();
     for (const Batch::Run& run : batch.Runs()) {
-        const int variant =
-            (run.State.Sheet != 0 ? kPatterned : 0) | (run.State.IsShadowed ? kShadowed : 0) | (isBlended ? kBlended : 0);
+        const int variant = (run.State.Sheet != 0 ? kPatterned : 0) | (run.State.IsShadowed ? kShadowed : 0) |
+                            (isBlended ? kBlended : 0);
         _surfacePrograms[variant].Use();
         _sheets[run.State.Sheet].Bind();
         batch.Draw(run);

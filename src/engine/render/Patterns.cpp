@@ -53,8 +53,7 @@ float InkAt(Pattern pattern, Vector2 at) {
         case Pattern::Checks: return (x < 0.5f) == (y < 0.5f) ? 1 : 0;
         case Pattern::Stripes: return Inside(Saw(x + y) - 0.25f);
         case Pattern::Bands: return Inside(Saw(y) - 0.25f);
-        case Pattern::Dots:
-            return Inside(std::min(std::hypot(Saw(x), Saw(y)), std::hypot(x - 0.5f, y - 0.5f)) - 0.17f);
+        case Pattern::Dots: return Inside(std::min(std::hypot(Saw(x), Saw(y)), std::hypot(x - 0.5f, y - 0.5f)) - 0.17f);
         case Pattern::Zigzag: return Inside(Saw(y + Saw(x * 2) / 2) - 0.2f);
         case Pattern::Bricks: return Inside(std::min(Saw(y * 2) / 2, Saw(y < 0.5f ? x : x + 0.5f)) - 0.025f);
         case Pattern::Planks: return std::max(Inside(Saw(y * 2) / 2 - 0.02f), y < 0.5f ? 0.25f : 0);
@@ -63,7 +62,8 @@ float InkAt(Pattern pattern, Vector2 at) {
         case Pattern::Water:
             return std::max(Inside(Cracks(at, 4) - 0.16f * Clouds(at, 3) + 0.04f, 0.025f), 0.3f * Clouds(at, 2));
         case Pattern::Lava: return Inside(Cracks(at, 4) - 0.1f, 0.16f);
-        case Pattern::Arrows: return Inside(std::max(Saw(y + std::abs(x - 0.5f) * 0.8f) - 0.17f, std::abs(x - 0.5f) - 0.4f));
+        case Pattern::Arrows:
+            return Inside(std::max(Saw(y + std::abs(x - 0.5f) * 0.8f) - 0.17f, std::abs(x - 0.5f) - 0.4f));
     }
     return 0;
 }

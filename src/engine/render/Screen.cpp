@@ -34,15 +34,12 @@ void DrawWorld(const View& view, ScreenState& state) {
     Painter& painter = PerRun<Painter>();
     painter.CastShadows(view, light);
 
-    const bool isSmooth = !getenv("NOAA");
-    if (isSmooth) {
     if (!state.Smoothing || state.Smoothing->Size() != view.Size) state.Smoothing.emplace(view.Size, kSamples, false);
     state.Smoothing->Bind();
-    } else Gpu::Target::BindWindow(view.Size);
     painter.PaintWorld(view, light);
     BeginBlending(true);
     state.WorldPass.Invoke(view);
-    if (isSmooth) state.Smoothing->ResolveInto(nullptr);
+    state.Smoothing->ResolveInto(nullptr);
 }
 
 }  // namespace
@@ -74,7 +71,8 @@ bool Save(const std::filesystem::path& file) {
     for (Gpu::Rgba& pixel : pixels) pixel.A = 255;
 
     stbi_flip_vertically_on_write(1);
-    if (file.extension() == ".jpg") return stbi_write_jpg(file.c_str(), size.x, size.y, 4, pixels.data(), kJpegQuality) != 0;
+    if (file.extension() == ".jpg")
+        return stbi_write_jpg(file.c_str(), size.x, size.y, 4, pixels.data(), kJpegQuality) != 0;
     return stbi_write_png(file.c_str(), size.x, size.y, 4, pixels.data(), size.x * 4) != 0;
 }
 

@@ -41,7 +41,8 @@ void VirtualCamera::OnDisable() {
 
 Viewpoint VirtualCamera::Aim() {
     const Vector3 position = Object().DrawnMatrix()[3];
-    const Quaternion rotation = LookAt ? LookRotation(Vector3(LookAt->DrawnMatrix()[3]) - position) : Object().Rotation();
+    const Quaternion rotation =
+        LookAt ? LookRotation(Vector3(LookAt->DrawnMatrix()[3]) - position) : Object().Rotation();
     return {position, rotation, _fieldOfView};
 }
 
@@ -84,7 +85,8 @@ float ChaseCamera::FreeDistance(Vector3 direction) const {
     // A sphere does not see a wall that it touches from the start; the ray does.
     const auto swept = Physics::SphereCast(_pivot, kLensRadius, direction, _distance, _obstacles, Triggers::Ignore);
     const auto struck = Physics::Raycast(_pivot, direction, _distance, _obstacles, Triggers::Ignore);
-    const float free = std::min(swept ? swept->Distance : _distance, struck ? struck->Distance - kLensRadius : _distance);
+    const float free =
+        std::min(swept ? swept->Distance : _distance, struck ? struck->Distance - kLensRadius : _distance);
     return std::max(free, kLeastDistance);
 }
 
