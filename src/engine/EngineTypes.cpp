@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/ComponentType.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/RigidBody.h"
@@ -9,7 +10,7 @@
 namespace hop {
 
 void AddEngineTypes(TypeRegistry& types) {
-    types.Add<Animator>();
+    types.Add<Animator, AudioSource, AudioListener>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, ConvexCollider>();
     types.Add<CharacterMover, RigidBody>();
     AddRenderTypes(types);

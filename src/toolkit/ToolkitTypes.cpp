@@ -4,12 +4,16 @@
 #include "toolkit/ButtonAction.h"
 #include "toolkit/pools/ObjectPooling.h"
 #include "toolkit/pools/PoolerManager.h"
+#include "toolkit/sound/AudioSystem.h"
+#include "toolkit/sound/PlaySound.h"
+#include "toolkit/sound/SoundManager.h"
 
 namespace hop {
 
 void AddToolkitTypes(TypeRegistry& types) {
     types.Add<ButtonAction>();
     types.Add<PoolerManager, RecycleObject, RaskoEngine::Destructor>();
+    types.Add<SoundManager, PlaySound, PlayEventSound, AudioSystem>();
 }
 
 }  // namespace hop

@@ -45,11 +45,11 @@ private:
     bool _isMuted = false;
     bool _playsOnEnable = false;
     bool _isPlaced = false;
-    float _minDistance = 4;   ///< A placed source is at its full volume within this distance of the listener,
-    float _maxDistance = 25;  ///< and silent beyond this one.
+    float _minDistance = 8;   ///< A placed source is at its full volume within this distance of the listener,
+    float _maxDistance = 32;  ///< and silent beyond this one.
 };
 
-/// The ears: placed sources are heard from the one that was enabled last.
+/// The ears: placed sources are heard from the one that was enabled last, or else from the main camera.
 class AudioListener : public Component {
 private:
     void OnEnable() override;

@@ -58,6 +58,7 @@ private:
     const SoundType* FindRow(std::string_view key) const;
     void StartMusic(SoundName soundName);
     Tween FadeMusic(float to);
+    void SetFadeLevel(float level);
 
     std::map<std::string, SoundType, std::less<>> _dictSounds;
     std::map<SoundName, Ref<AudioSource>> _dictSource;
