@@ -19,7 +19,7 @@ public:
     /// What a tap does: nothing unless it is interactable.
     void Click();
 
-    void Adjust(Placement& placement) const override;
+    void Animate(Placement& placement) const override;
 
     AuthoredEvent<> OnClick;
 

@@ -21,6 +21,7 @@ public:
 
     /// Pixels to a unit of a screen canvas.
     static float ScreenScale();
+    static Placement WholeScreen();
     /// Keeps the canvases that respect the safe area this many pixels off the left, bottom, right and top edges.
     static void SetSafeInsets(Vector4 insets);
 

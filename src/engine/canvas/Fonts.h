@@ -39,8 +39,8 @@ public:
     GlyphId Letter(char32_t character) const;
     /// 0 for an unknown name.
     GlyphId Icon(const char* name) const;
-    /// How far the pen moves on from a letter, when `next` follows it.
-    float Advance(GlyphId letter, GlyphId next);
+    /// How far the pen moves on from a letter.
+    float Advance(GlyphId letter) const;
     float CapHeight() const { return _capHeight; }
 
     /// Puts the glyph into the atlas when it is first asked for.

@@ -32,7 +32,7 @@ class PopIn : public Widget {
 public:
     static void Describe(Schema<PopIn>& schema);
 
-    void Adjust(Placement& placement) const override;
+    void Animate(Placement& placement) const override;
 
 private:
     void OnEnable() override;
@@ -47,7 +47,7 @@ class Pulse : public Widget {
 public:
     static void Describe(Schema<Pulse>& schema);
 
-    void Adjust(Placement& placement) const override;
+    void Animate(Placement& placement) const override;
 
 private:
     float _amount = 0.05f;

@@ -13,6 +13,9 @@ struct Anchor {
 };
 void ReadValue(const Value& value, Anchor& out);
 
+/// Moves a placement to a point of its own space, and from there as the object's position, turn and scale say.
+void FollowObject(Placement& placement, const SceneObject& object, Vector2 from);
+
 /// Gives an object of a canvas its rectangle. The object's own position is the offset from the anchor, and its scale
 /// and turn about Z apply round the pivot, so ordinary tweens animate it. An object without one fills its parent.
 class RectTransform : public Component {

@@ -16,12 +16,23 @@ public:
     virtual Vector2 NaturalSize(float /*width*/) const { return {}; }
     /// Changes the placement of its object, and so of all below it.
     virtual void Adjust(Placement& /*placement*/) const {}
+    /// The same for the eye only: pointers find the object where it rests.
+    virtual void Animate(Placement& /*placement*/) const {}
     /// Narrows the area that a child anchors itself in.
     virtual void Arrange(const SceneObject& /*child*/, Rect& /*area*/) const {}
     virtual void Draw(CanvasMesh& /*mesh*/, const Placement& /*placement*/) const {}
     /// Pointers stop at its rectangle.
     virtual bool BlocksPointer() const { return false; }
 };
+
+/// Calls `visit(const Widget&)` for each enabled widget of the object.
+template <class F>
+void ForEachWidget(const SceneObject& object, F visit) {
+    for (const auto& component : object.Components()) {
+        const auto* widget = dynamic_cast<const Widget*>(component.get());
+        if (widget && widget->IsEnabled()) visit(*widget);
+    }
+}
 
 /// A widget that shows something, in a colour.
 class Graphic : public Widget {

@@ -1,0 +1,81 @@
+#include "engine/canvas/Canvas.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/world/Engine.h"
+
+namespace hop {
+namespace {
+
+constexpr float kUnitsPerWorldUnit = 100;
+
+struct Canvases {
+    std::vector<const Canvas*> Live;
+    Vector4 SafeInsets;
+};
+
+Placement Covering(const Rect& pixels) {
+    const float scale = Canvas::ScreenScale();
+    return {.Size = pixels.Size() / scale,
+            .Origin = pixels.Centre(),
+            .AxisX = {scale, 0},
+            .AxisY = {0, scale},
+            .Clip = {{}, Engine::ScreenSize()}};
+}
+
+}  // namespace
+
+void Canvas::Describe(Schema<Canvas>& schema) {
+    schema.Field("space", &Canvas::_space);
+    schema.Field("sortOrder", &Canvas::_sortOrder);
+    schema.Field("safeArea", &Canvas::_keepsToSafeArea);
+    schema.Field("facesCamera", &Canvas::_facesCamera);
+    schema.Field("range", &Canvas::_range);
+}
+
+const std::vector<const Canvas*>& Canvas::All() {
+    return PerRun<Canvases>().Live;
+}
+
+float Canvas::ScreenScale() {
+    const Vector2 scale = glm::max(Engine::ScreenSize(), 1.f) / kReferenceSize;
+    return std::min(scale.x, scale.y);
+}
+
+Placement Canvas::WholeScreen() {
+    return Covering({{}, Engine::ScreenSize()});
+}
+
+void Canvas::SetSafeInsets(Vector4 insets) {
+    PerRun<Canvases>().SafeInsets = insets;
+}
+
+Vector2 Canvas::ScreenToLocal(Vector2 screenPosition) const {
+    return RootPlacement().ToLocal(screenPosition);
+}
+
+Placement Canvas::RootPlacement() const {
+    if (!IsOverlay()) {
+        const auto* rect = Get<RectTransform>();
+        return {.Size = rect ? rect->SizeIn({}) : Vector2()};
+    }
+    if (!_keepsToSafeArea) return WholeScreen();
+    const Vector4 insets = PerRun<Canvases>().SafeInsets;
+    return Covering({{insets.x, insets.y}, Engine::ScreenSize() - Vector2(insets.z, insets.w)});
+}
+
+Matrix4 Canvas::ToWorld(Quaternion viewRotation) const {
+    const Quaternion rotation = _facesCamera ? viewRotation : Object().Rotation();
+    return Compose(Object().DrawnMatrix()[3], rotation, Object().Scale() / kUnitsPerWorldUnit);
+}
+
+void Canvas::OnEnable() {
+    auto& live = PerRun<Canvases>().Live;
+    live.insert(std::ranges::upper_bound(live, _sortOrder, {}, &Canvas::_sortOrder), this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(PerRun<Canvases>().Live, this);
+}
+
+}  // namespace hop

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/canvas/Fonts.h"
+#include "engine/math/Color.h"
+
+namespace hop {
+
+struct Picture;
+
+/// The triangles of one or more canvases, in batches. Panels and glyphs are both distance fields, so they share a
+/// batch. It is cleared and refilled each frame, and keeps its memory.
+class CanvasMesh {
+public:
+    using Bytes = std::array<uint8_t, 4>;
+
+    struct Vertex {
+        Vector3 Position;
+        Vector2 Point;  ///< A panel's units from its middle, a glyph's texels, or a picture's coordinates.
+        Vector4 Shape;  ///< Half the size between the corners' centres; how far the edge lies beyond; the border.
+        Vector2 Style;  ///< 1 for a glyph; the width of a blurred edge.
+        Bytes Fill;     ///< Premultiplied, like the edge.
+        Bytes Edge;
+    };
+
+    /// `Flat` is for the inside of large panels, which would be slow to shade without a graphics card.
+    enum class Shading { Field, Flat, Picture };
+
+    struct Batch {
+        Shading Kind;
+        const Picture* Sprite;
+        uint32_t FirstIndex;
+        uint32_t IndexCount;
+    };
+
+    struct Panel {
+        Color Top;
+        Color Bottom;
+        Color Edge;
+        float Radius = 0;
+        float Border = 0;
+        float Blur = 0;
+    };
+
+    void Clear();
+    /// Applies to the outer space of all that follows.
+    void SetTransform(const Matrix4& transform) { _transform = transform; }
+
+    /// What follows is given in this placement's space, and faded by `alpha`.
+    void Begin(const Placement& placement, float alpha);
+    /// Until the next `Begin`, only what lies in this part of the placement's space shows.
+    void Crop(const Rect& area) { _placement.Clip = _placement.Clip.Within(_placement.Bounds(area)); }
+    /// Until the next `Begin`, only this share of a turn shows, clockwise from the top.
+    void Sweep(float share) { _sweep = share; }
+
+    void AddPanel(const Rect& area, const Panel& panel);
+    /// `size` is an em in units; the glyph is thickened by `growth` ems.
+    void AddGlyph(GlyphId glyph, Vector2 position, float size, float growth, Color color);
+    void AddPicture(const Picture& picture, const Rect& area, Color tint);
+
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const uint32_t> Indices() const { return _indices; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+private:
+    /// How a quad's vertices follow from where they lie in `Area`.
+    struct Paint {
+        Rect Area;
+        Rect Points;
+        Color Top;
+        Color Bottom;
+        Color Edge;
+        Vector4 Shape;
+        Vector2 Style;
+        Shading Kind = Shading::Field;
+        const Picture* Sprite = nullptr;
+    };
+    struct Polygon;
+
+    void AddQuad(const Rect& quad, const Paint& paint);
+    void AddPolygon(const Polygon& polygon, const Paint& paint);
+
+    std::vector<Vertex> _vertices;
+    std::vector<uint32_t> _indices;
+    std::vector<Batch> _batches;
+    Matrix4 _transform;
+    Placement _placement;
+    float _sweep = 1;
+};
+
+}  // namespace hop
