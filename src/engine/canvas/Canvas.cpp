@@ -2,6 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/View.h"
 #include "engine/world/Engine.h"
 
 namespace hop {
@@ -67,6 +68,11 @@ Placement Canvas::RootPlacement() const {
 Matrix4 Canvas::ToWorld(Quaternion viewRotation) const {
     const Quaternion rotation = _facesCamera ? viewRotation : Object().Rotation();
     return Compose(Object().DrawnMatrix()[3], rotation, Object().Scale() / kUnitsPerWorldUnit);
+}
+
+bool Canvas::IsSeenFrom(const View& view) const {
+    const Vector3 offset = Object().Position() - view.Position;
+    return !IsOverlay() && Dot(offset, view.Forward) > 0 && Length(offset) < _range;
 }
 
 void Canvas::OnEnable() {

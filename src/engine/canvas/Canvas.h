@@ -6,6 +6,8 @@
 
 namespace hop {
 
+struct View;
+
 /// The root of a piece of interface: over the screen, or standing in the world. A canvas below another is a root too.
 class Canvas : public Component {
 public:
@@ -33,8 +35,8 @@ public:
     Placement RootPlacement() const;
     /// From a world canvas's units to the world, for a viewer turned so.
     Matrix4 ToWorld(Quaternion viewRotation) const;
-    /// From further away, a world canvas is not drawn.
-    float Range() const { return _range; }
+    /// It stands in the world, before the viewer and within its range.
+    bool IsSeenFrom(const View& view) const;
 
 private:
     void OnEnable() override;

@@ -8,10 +8,9 @@ namespace {
 constexpr float kEdgeRoom = 2;          ///< Units round a panel for its smooth edge.
 constexpr float kLargeArea = 200 * 200;  ///< From this size on, a flat inside is worth a batch of its own.
 
-CanvasMesh::Bytes Premultiplied(Color color, float fade) {
-    const Vector4 channels = glm::clamp(Vector4(color.R, color.G, color.B, 1), 0.f, 1.f) * Clamp01(color.A * fade);
-    const glm::vec<4, uint8_t> bytes = channels * 255.f + 0.5f;
-    return {bytes.x, bytes.y, bytes.z, bytes.w};
+Gpu::Rgba Premultiplied(Color color, float fade) {
+    const float alpha = Clamp01(color.A * fade);
+    return Color{color.R * alpha, color.G * alpha, color.B * alpha, alpha};
 }
 
 }  // namespace
@@ -90,7 +89,7 @@ void CanvasMesh::AddGlyph(GlyphId glyph, Vector2 position, float size, float gro
                                        .Style = {1, 0}});
 }
 
-void CanvasMesh::AddPicture(const Picture& picture, const Rect& area, Color tint) {
+void CanvasMesh::AddPicture(Picture& picture, const Rect& area, Color tint) {
     AddQuad(area, {.Area = area, .Points = {{0, 0}, {1, 1}}, .Top = tint, .Bottom = tint, .Kind = Shading::Picture, .Sprite = &picture});
 }
 
@@ -123,7 +122,7 @@ void CanvasMesh::AddPolygon(const Polygon& polygon, const Paint& paint) {
     }
 
     const auto first = static_cast<uint32_t>(_vertices.size());
-    const Bytes edge = Premultiplied(paint.Edge, _placement.Alpha);
+    const Gpu::Rgba edge = Premultiplied(paint.Edge, _placement.Alpha);
     for (const Vector2 corner : std::span(polygon.Corners).first(polygon.Count)) {
         const Vector2 fraction = (_placement.ToLocal(corner) - paint.Area.Min) / paint.Area.Size();
         _vertices.push_back({_transform * Vector4(corner, 0, 1), paint.Points.At(fraction), paint.Shape, paint.Style,

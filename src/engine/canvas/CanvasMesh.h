@@ -1,30 +1,27 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "engine/canvas/Fonts.h"
-#include "engine/math/Color.h"
+#include "engine/render/Gpu.h"
 
 namespace hop {
 
-struct Picture;
+class Picture;
 
 /// The triangles of one or more canvases, in batches. Panels and glyphs are both distance fields, so they share a
 /// batch. It is cleared and refilled each frame, and keeps its memory.
 class CanvasMesh {
 public:
-    using Bytes = std::array<uint8_t, 4>;
-
     struct Vertex {
         Vector3 Position;
         Vector2 Point;  ///< A panel's units from its middle, a glyph's texels, or a picture's coordinates.
         Vector4 Shape;  ///< Half the size between the corners' centres; how far the edge lies beyond; the border.
         Vector2 Style;  ///< 1 for a glyph; the width of a blurred edge.
-        Bytes Fill;     ///< Premultiplied, like the edge.
-        Bytes Edge;
+        Gpu::Rgba Fill;     ///< Premultiplied, like the edge.
+        Gpu::Rgba Edge;
     };
 
     /// `Flat` is for the inside of large panels, which would be slow to shade without a graphics card.
@@ -32,7 +29,7 @@ public:
 
     struct Batch {
         Shading Kind;
-        const Picture* Sprite;
+        Picture* Sprite;
         uint32_t FirstIndex;
         uint32_t IndexCount;
     };
@@ -60,7 +57,7 @@ public:
     void AddPanel(const Rect& area, const Panel& panel);
     /// `size` is an em in units; the glyph is thickened by `growth` ems.
     void AddGlyph(GlyphId glyph, Vector2 position, float size, float growth, Color color);
-    void AddPicture(const Picture& picture, const Rect& area, Color tint);
+    void AddPicture(Picture& picture, const Rect& area, Color tint);
 
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const uint32_t> Indices() const { return _indices; }
@@ -77,7 +74,7 @@ private:
         Vector4 Shape;
         Vector2 Style;
         Shading Kind = Shading::Field;
-        const Picture* Sprite = nullptr;
+        Picture* Sprite = nullptr;
     };
     struct Polygon;
 

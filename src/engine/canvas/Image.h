@@ -27,7 +27,7 @@ public:
 
 private:
     void DrawPanel(CanvasMesh& mesh, const Rect& area, hop::Color color) const;
-    void DrawSprite(CanvasMesh& mesh, const Rect& area) const;
+    void DrawIcon(CanvasMesh& mesh, const Rect& area, hop::Color color) const;
     Rect FilledPart(const Rect& area) const;
 
     Asset<Picture> _sprite;
@@ -41,7 +41,7 @@ private:
     float _gloss = 0;                        ///< Strength of the shine across the upper half.
     float _shadow = 0;                       ///< How far below it a soft shadow falls.
     float _blur = 0;
-    bool _isHollow = false;
+    bool _isHollow = false;  ///< Only the border shows, in the colour itself.
 };
 
 }  // namespace hop

@@ -13,7 +13,7 @@ class Button;
 /// All canvases together, as the player meets them.
 namespace Interface {
 
-/// Lets this run's pointers and keys reach the canvases, and the colliders behind them.
+/// Lets this run's pointers and keys reach the canvases and the colliders behind them, and has the canvases drawn.
 void Start();
 
 /// Something on a screen canvas would take a pointer there.
@@ -22,7 +22,7 @@ bool IsAt(Vector2 screenPosition);
 bool IsPointerOver(int pointerId = kMousePointer);
 
 struct TappableButton {
-    const Button* Target;
+    Button* Target;
     Vector2 Position;  ///< Where a finger reaches it, in pixels.
 };
 
@@ -30,6 +30,9 @@ struct TappableButton {
 std::vector<TappableButton> TappableButtons();
 /// Those of them that call this operation ("Component.Operation").
 std::vector<TappableButton> TappableButtons(std::string_view operation);
+
+/// The topmost of them that has this key, or null.
+Button* TappableButtonFor(Key key);
 
 /// The texts that show on the screen canvases, in drawing order, and then those of the world canvases in view.
 std::vector<std::string> VisibleTexts();

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace hop {
+
+class TypeRegistry;
+
+void AddCanvasTypes(TypeRegistry& types);
+
+}  // namespace hop
