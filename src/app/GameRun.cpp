@@ -2,6 +2,7 @@
 
 #include "enemies/EnemiesTypes.h"
 #include "engine/EngineTypes.h"
+#include "engine/canvas/Interface.h"
 #include "engine/store/Store.h"
 #include "game/GameTypes.h"
 #include "level/LevelTypes.h"
@@ -49,6 +50,7 @@ TypeRegistry AllTypes() {
 GameRun::GameRun(const RunOptions& options, const TypeRegistry& types) : Engine(options.Engine, types) {
     Store::Open(options.Engine.DataFolder);
     Sdk::Current() = Providers(options);
+    Interface::Start();
 }
 
 GameRun::~GameRun() {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/content/ComponentType.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/RigidBody.h"
@@ -14,6 +15,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, ConvexCollider>();
     types.Add<CharacterMover, RigidBody>();
     AddRenderTypes(types);
+    AddCanvasTypes(types);
 }
 
 }  // namespace hop

@@ -7,6 +7,8 @@
 #include "toolkit/sound/AudioSystem.h"
 #include "toolkit/sound/PlaySound.h"
 #include "toolkit/sound/SoundManager.h"
+#include "toolkit/MessGUI.h"
+#include "toolkit/UILoadingScene.h"
 
 namespace hop {
 
@@ -14,6 +16,7 @@ void AddToolkitTypes(TypeRegistry& types) {
     types.Add<ButtonAction>();
     types.Add<PoolerManager, RecycleObject, RaskoEngine::Destructor>();
     types.Add<SoundManager, PlaySound, PlayEventSound, AudioSystem>();
+    types.Add<MessGUI, UILoadingScene>();
 }
 
 }  // namespace hop

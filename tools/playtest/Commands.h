@@ -7,6 +7,9 @@ class Playtest;
 /// set, wait, call, pause, resume, restart, scene, include
 void AddRunCommands(Playtest& test);
 
+/// key, touch, tap; the state's buttons and texts
+void AddInputCommands(Playtest& test);
+
 /// dump, expect, until, note
 void AddStateCommands(Playtest& test);
 

@@ -19,6 +19,7 @@ Playtest::Playtest(const CommandLine& line) : _options(line.Run), _frameTime(1.f
     AddRunCommands(*this);
     AddStateCommands(*this);
     AddViewCommands(*this);
+    AddInputCommands(*this);
 
     Restart();
 }

@@ -16,6 +16,11 @@ Color Deepened(Color color, float depth) {
     return Lerp(color, deepest, depth);
 }
 
+/// The radius that the corners really get.
+float Rounding(const Rect& area, float radius) {
+    return std::min({radius, area.Size().x / 2, area.Size().y / 2});
+}
+
 }  // namespace
 
 void Image::Describe(Schema<Image>& schema) {
@@ -74,7 +79,11 @@ void Image::DrawPanel(CanvasMesh& mesh, const Rect& area, hop::Color color) cons
     Rect face = area.Grown(-_border);
     if (_lip > 0) {
         const hop::Color side = Deepened(color, kLipDepth);
+        const float wholeRounding = Rounding(face, innerRadius);
         face.Min.y += _lip;
+        // On a circle the face is a smaller circle, or its shoulders would cover the border.
+        const Vector2 narrowing(wholeRounding - Rounding(face, innerRadius), 0);
+        face = {face.Min + narrowing, face.Max - narrowing};
         mesh.AddPanel(area, {side, side, edge, _radius, _border});
         mesh.AddPanel(face, {top, bottom, {}, innerRadius});
     } else {
@@ -83,8 +92,7 @@ void Image::DrawPanel(CanvasMesh& mesh, const Rect& area, hop::Color color) cons
 
     if (_gloss <= 0) return;
     // The shine keeps clear of the round corners.
-    const float rounding = std::min({innerRadius, face.Size().x / 2, face.Size().y / 2});
-    const Vector2 inset(kGlossInset + rounding * 0.3f, kGlossInset * 0.75f);
+    const Vector2 inset(kGlossInset + Rounding(face, innerRadius) * 0.3f, kGlossInset * 0.75f);
     const Rect shine{face.At({0, 0.52f}) + Vector2(inset.x, 0), face.Max - inset};
     mesh.AddPanel(shine, {{1, 1, 1, _gloss}, {1, 1, 1, _gloss * 0.15f}, {}, innerRadius});
 }

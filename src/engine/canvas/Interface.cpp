@@ -77,6 +77,14 @@ std::vector<TappableButton> TappableButtons(std::string_view operation) {
     });
 }
 
+std::vector<std::string> TappableOperations() {
+    std::vector<std::string> operations;
+    for (const TappableButton& button : TappableButtons()) {
+        for (const AuthoredCall& call : button.Target->OnClick.Calls()) operations.push_back(call.Name());
+    }
+    return operations;
+}
+
 Button* TappableButtonFor(Key key) {
     const auto buttons = FindTappable([&](const Button& button) { return button.Key() == key; });
     return buttons.empty() ? nullptr : buttons.back().Target;

@@ -31,6 +31,8 @@ std::vector<TappableButton> TappableButtons();
 /// Those of them that call this operation ("Component.Operation").
 std::vector<TappableButton> TappableButtons(std::string_view operation);
 
+/// The operations that they call, each once for each button.
+std::vector<std::string> TappableOperations();
 /// The topmost of them that has this key, or null.
 Button* TappableButtonFor(Key key);
 

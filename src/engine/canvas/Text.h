@@ -18,7 +18,8 @@ protected:
     void DrawGlyphs(CanvasMesh& mesh, std::span<const PlacedGlyph> glyphs, Vector2 origin, float size) const;
 
 private:
-    float _outline = 0;  ///< In ems, like the drop.
+    float _weight = 0;  ///< How much the strokes are thickened. In ems, like the outline and the drop.
+    float _outline = 0;
     float _drop = 0;
     hop::Color _outlineColor{0, 0, 0, 1};
 };

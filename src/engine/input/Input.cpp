@@ -154,6 +154,14 @@ void SendPointer(const PointerEvent& event) {
     state.Next.Pointers.push_back(event);
 }
 
+void SendTap(Vector2 position) {
+    const std::vector<int>& down = Current().NextPointersDown;
+    int finger = 0;
+    while (std::ranges::find(down, finger) != down.end()) ++finger;
+    SendPointer({finger, position, PointerPhase::Began});
+    SendPointer({finger, position, PointerPhase::Ended});
+}
+
 void SendWheel(float notches) {
     Current().Next.Wheel += notches;
 }

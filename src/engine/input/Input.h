@@ -60,6 +60,8 @@ float Wheel();
 
 void SendKey(Key key, bool isDown);
 void SendPointer(const PointerEvent& event);
+/// A spare finger comes down and lifts again.
+void SendTap(Vector2 position);
 void SendWheel(float notches);
 /// Lets go of every key and pointer, as when the window loses the focus.
 void ReleaseAll();
