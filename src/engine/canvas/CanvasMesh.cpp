@@ -123,7 +123,7 @@ void CanvasMesh::AddPolygon(const Polygon& polygon, const Paint& paint) {
 
     const auto first = static_cast<uint32_t>(_vertices.size());
     const Gpu::Rgba edge = Premultiplied(paint.Edge, _placement.Alpha);
-    for (const Vector2 corner : std::span(polygon.Corners).first(polygon.Count)) {
+    for (const Vector2& corner : std::span(polygon.Corners).first(polygon.Count)) {
         const Vector2 fraction = (_placement.ToLocal(corner) - paint.Area.Min) / paint.Area.Size();
         _vertices.push_back({_transform * Vector4(corner, 0, 1), paint.Points.At(fraction), paint.Shape, paint.Style,
                              Premultiplied(Lerp(paint.Bottom, paint.Top, fraction.y), _placement.Alpha), edge});

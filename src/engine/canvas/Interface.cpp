@@ -19,7 +19,7 @@ bool Shows(const Placement& placement) {
 
 std::optional<Vector2> FindReachablePoint(const SceneObject& object, const Placement& placement) {
     if (!Shows(placement)) return std::nullopt;
-    for (const Vector2 fraction : kTries) {
+    for (const Vector2& fraction : kTries) {
         const Vector2 point = placement.Bounds().Within(placement.Clip).At(fraction);
         if (PointerTargetAt(point) == &object) return point;
     }
