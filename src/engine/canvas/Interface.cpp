@@ -62,7 +62,7 @@ bool IsAt(Vector2 screenPosition) {
 bool IsPointerOver(int pointerId) {
     if (pointerId == kMousePointer) return IsAt(Input::MousePosition());
     const auto touches = Input::Touches();
-    const auto touch = std::ranges::find(touches, pointerId, &Touch::PointerId);
+    const auto touch = std::ranges::find(touches, pointerId, &Finger::PointerId);
     return touch != touches.end() && IsAt(touch->Position);
 }
 

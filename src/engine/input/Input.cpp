@@ -44,7 +44,7 @@ struct State : Referable {
         Held = NextHeld;
         IsMuted = Time::IsHeld();
         IsMouseDown = false;
-        for (Touch& touch : Touches) touch.HasJustBegun = false;
+        for (Finger& touch : Touches) touch.HasJustBegun = false;
         for (const PointerEvent& event : Now.Pointers) Follow(event);
     }
 
@@ -56,7 +56,7 @@ struct State : Referable {
             IsMouseDown |= begins;
             return;
         }
-        const auto touch = std::ranges::find(Touches, event.PointerId, &Touch::PointerId);
+        const auto touch = std::ranges::find(Touches, event.PointerId, &Finger::PointerId);
         if (touch != Touches.end() && event.Phase == PointerPhase::Moved) {
             touch->Position = event.Position;
         } else if (touch != Touches.end()) {
@@ -69,7 +69,7 @@ struct State : Referable {
     Changes Next;
     KeySet Held;
     KeySet NextHeld;
-    std::vector<Touch> Touches;
+    std::vector<Finger> Touches;
     std::vector<int> NextPointersDown;
     Vector2 MousePosition;
     Vector2 LastPosition;
@@ -117,7 +117,7 @@ Vector2 MousePosition() {
     return Current().MousePosition;
 }
 
-std::span<const Touch> Touches() {
+std::span<const Finger> Touches() {
     if (Current().IsMuted) return {};
     return Current().Touches;
 }

@@ -22,7 +22,7 @@ struct PointerEvent {
 };
 
 /// A finger on the screen.
-struct Touch {
+struct Finger {
     int PointerId = 0;
     Vector2 Position;
     bool HasJustBegun = false;
@@ -45,7 +45,7 @@ bool IsMouseDown();
 Vector2 MousePosition();
 
 /// In the order in which they came down.
-std::span<const Touch> Touches();
+std::span<const Finger> Touches();
 /// Where the last finger or click came down or let go.
 Vector2 LastPointerPosition();
 
