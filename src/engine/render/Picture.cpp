@@ -30,6 +30,8 @@ void Picture::Describe(Schema<Picture>& schema) {
     schema.Field("turn", &Picture::_turn);
     schema.Field("zoom", &Picture::_zoom);
     schema.Field("focus", &Picture::_focus);
+    schema.Field("icon", &Picture::_icon);
+    schema.Field("color", &Picture::_tint);
     schema.Check([](Picture& picture, const Value& value) {
         if (picture._zoom <= 0) value.Fail("a picture's zoom must be above 0");
         picture._size = glm::clamp(glm::floor(picture._size), 1.f, 2048.f);
