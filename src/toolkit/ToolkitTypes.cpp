@@ -9,6 +9,8 @@
 #include "toolkit/sound/SoundManager.h"
 #include "toolkit/MessGUI.h"
 #include "toolkit/UILoadingScene.h"
+#include "toolkit/pools/ObjectPooling.h"
+#include "toolkit/pools/PoolerManager.h"
 
 namespace hop {
 

@@ -19,7 +19,8 @@ void SendFinger(const PointerEvent& event) {
 testing::AssertionResult Tap(std::string_view operation, size_t index) {
     const auto buttons = Interface::TappableButtons(operation);
     if (index >= buttons.size()) {
-        return testing::AssertionFailure() << "there are only " << testing::PrintToString(Interface::TappableOperations());
+        return testing::AssertionFailure()
+               << "there are only " << testing::PrintToString(Interface::TappableOperations());
     }
     TapAt(buttons[index].Position);
     return testing::AssertionSuccess();

@@ -5,7 +5,7 @@
 namespace hop {
 namespace {
 
-constexpr float kEdgeRoom = 2;          ///< Units round a panel for its smooth edge.
+constexpr float kEdgeRoom = 2;           ///< Units round a panel for its smooth edge.
 constexpr float kLargeArea = 200 * 200;  ///< From this size on, a flat inside is worth a batch of its own.
 
 Gpu::Rgba Premultiplied(Color color, float fade) {
@@ -90,7 +90,12 @@ void CanvasMesh::AddGlyph(GlyphId glyph, Vector2 position, float size, float gro
 }
 
 void CanvasMesh::AddPicture(Picture& picture, const Rect& area, Color tint) {
-    AddQuad(area, {.Area = area, .Points = {{0, 0}, {1, 1}}, .Top = tint, .Bottom = tint, .Kind = Shading::Picture, .Sprite = &picture});
+    AddQuad(area, {.Area = area,
+                   .Points = {{0, 0}, {1, 1}},
+                   .Top = tint,
+                   .Bottom = tint,
+                   .Kind = Shading::Picture,
+                   .Sprite = &picture});
 }
 
 void CanvasMesh::AddQuad(const Rect& quad, const Paint& paint) {

@@ -17,10 +17,10 @@ class CanvasMesh {
 public:
     struct Vertex {
         Vector3 Position;
-        Vector2 Point;  ///< A panel's units from its middle, a glyph's texels, or a picture's coordinates.
-        Vector4 Shape;  ///< Half the size between the corners' centres; how far the edge lies beyond; the border.
-        Vector2 Style;  ///< 1 for a glyph; the width of a blurred edge.
-        Gpu::Rgba Fill;     ///< Premultiplied, like the edge.
+        Vector2 Point;   ///< A panel's units from its middle, a glyph's texels, or a picture's coordinates.
+        Vector4 Shape;   ///< Half the size between the corners' centres; how far the edge lies beyond; the border.
+        Vector2 Style;   ///< 1 for a glyph; the width of a blurred edge.
+        Gpu::Rgba Fill;  ///< Premultiplied, like the edge.
         Gpu::Rgba Edge;
     };
 

@@ -46,7 +46,8 @@ struct Fonts::State {
 
         Atlas.resize(std::max(Atlas.size(), static_cast<size_t>(Cursor.y + size.y + 1) * kAtlasSize));
         for (ptrdiff_t row = 0; row < size.y; ++row) {
-            std::copy_n(bitmap.buffer + row * bitmap.pitch, size.x, Atlas.begin() + (Cursor.y + row) * kAtlasSize + Cursor.x);
+            std::copy_n(bitmap.buffer + row * bitmap.pitch, size.x,
+                        Atlas.begin() + (Cursor.y + row) * kAtlasSize + Cursor.x);
         }
         const Rect texels{Cursor, Cursor + size};
         Cursor.x += size.x + 1;
@@ -103,7 +104,8 @@ const Fonts::Shape& Fonts::ShapeOf(GlyphId glyph) {
 
     shape.Texels = _state->Pack(face->glyph->bitmap);
     const Vector2 size = shape.Texels.Size() / float{kTexelsPerEm};
-    Vector2 corner = Vector2(face->glyph->bitmap_left, face->glyph->bitmap_top) / float{kTexelsPerEm} - Vector2(0, size.y);
+    Vector2 corner =
+        Vector2(face->glyph->bitmap_left, face->glyph->bitmap_top) / float{kTexelsPerEm} - Vector2(0, size.y);
     if (isIcon) corner -= Vector2(0.5f, kIconMiddle);
     shape.Box = {corner, corner + size};
     return shape;

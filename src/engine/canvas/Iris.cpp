@@ -13,8 +13,11 @@ void Iris::Draw(CanvasMesh& mesh, const Placement& placement) const {
 
     // A ring so thick that only its hole shows.
     mesh.Begin({.Origin = placement.Origin, .Clip = {{}, screen}, .Alpha = placement.Alpha}, Alpha());
-    mesh.AddPanel(Rect{}.Grown(reach),
-                  {.Top = {0, 0, 0, 0}, .Bottom = {0, 0, 0, 0}, .Edge = Color().WithAlpha(1), .Radius = reach, .Border = reach - holeRadius});
+    mesh.AddPanel(Rect{}.Grown(reach), {.Top = {0, 0, 0, 0},
+                                        .Bottom = {0, 0, 0, 0},
+                                        .Edge = Color().WithAlpha(1),
+                                        .Radius = reach,
+                                        .Border = reach - holeRadius});
 }
 
 }  // namespace hop

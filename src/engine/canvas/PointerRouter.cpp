@@ -106,7 +106,8 @@ void PointerRouter::Update() {
 void PointerRouter::Begin(const PointerEvent& event) {
     SceneObject* target = PointerTargetAt(event.Position);
     // The stick's and the camera's zones are unseen and cover most of the screen, so a press goes through them too.
-    const bool reachesWorld = !target || !(target->Get<Button>() || target->Get<ScrollView>() || BlocksPointer(*target));
+    const bool reachesWorld =
+        !target || !(target->Get<Button>() || target->Get<ScrollView>() || BlocksPointer(*target));
     if (target) {
         _grips.push_back({event, event.Position, target});
         Tell(*target, &PointerHandler::OnPointerDown, event);
@@ -118,7 +119,8 @@ void PointerRouter::Move(Grip& grip, const PointerEvent& event) {
     grip.Last = event;
     if (!grip.Target) return;
     const ScrollView* view = grip.Target->GetInParents<ScrollView>();
-    if (view && &view->Object() != grip.Target && std::abs(view->Along(event.Position - grip.Start)) > kScrollThreshold) {
+    if (view && &view->Object() != grip.Target &&
+        std::abs(view->Along(event.Position - grip.Start)) > kScrollThreshold) {
         Tell(*grip.Target, &PointerHandler::OnPointerUp, {event.PointerId, event.Position, PointerPhase::Cancelled});
         grip.Target = &view->Object();
         Tell(*grip.Target, &PointerHandler::OnPointerDown, {event.PointerId, grip.Start, PointerPhase::Began});

@@ -11,21 +11,11 @@ struct NamedAnchor {
 };
 
 const NamedAnchor kAnchors[] = {
-    {"Center", {0.5f, 0.5f, 0.5f, 0.5f}},
-    {"Left", {0, 0.5f, 0, 0.5f}},
-    {"Right", {1, 0.5f, 1, 0.5f}},
-    {"Top", {0.5f, 1, 0.5f, 1}},
-    {"Bottom", {0.5f, 0, 0.5f, 0}},
-    {"TopLeft", {0, 1, 0, 1}},
-    {"TopRight", {1, 1, 1, 1}},
-    {"BottomLeft", {0, 0, 0, 0}},
-    {"BottomRight", {1, 0, 1, 0}},
-    {"LeftEdge", {0, 0, 0, 1}},
-    {"RightEdge", {1, 0, 1, 1}},
-    {"TopEdge", {0, 1, 1, 1}},
-    {"BottomEdge", {0, 0, 1, 0}},
-    {"Fill", {0, 0, 1, 1}},
-    {"Screen", {0, 0, 1, 1}},
+    {"Center", {0.5f, 0.5f, 0.5f, 0.5f}}, {"Left", {0, 0.5f, 0, 0.5f}},   {"Right", {1, 0.5f, 1, 0.5f}},
+    {"Top", {0.5f, 1, 0.5f, 1}},          {"Bottom", {0.5f, 0, 0.5f, 0}}, {"TopLeft", {0, 1, 0, 1}},
+    {"TopRight", {1, 1, 1, 1}},           {"BottomLeft", {0, 0, 0, 0}},   {"BottomRight", {1, 0, 1, 0}},
+    {"LeftEdge", {0, 0, 0, 1}},           {"RightEdge", {1, 0, 1, 1}},    {"TopEdge", {0, 1, 1, 1}},
+    {"BottomEdge", {0, 0, 1, 0}},         {"Fill", {0, 0, 1, 1}},         {"Screen", {0, 0, 1, 1}},
 };
 
 Vector4 ReadSpan(const Value& value) {

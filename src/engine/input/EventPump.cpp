@@ -67,7 +67,9 @@ SystemEvents PumpEvents() {
             case SDL_APP_DIDENTERFOREGROUND: events.IsMinimised = false; break;
             case SDL_WINDOWEVENT: NoteWindowEvent(event.window, events); break;
             case SDL_KEYDOWN:
-            case SDL_KEYUP: Input::SendKey(static_cast<Key>(event.key.keysym.scancode), event.type == SDL_KEYDOWN); break;
+            case SDL_KEYUP:
+                Input::SendKey(static_cast<Key>(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
+                break;
             case SDL_MOUSEMOTION: SendMouse(event.motion, PointerPhase::Moved); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

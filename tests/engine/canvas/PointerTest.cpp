@@ -92,11 +92,16 @@ TEST_F(PointerTest, ACoveredButtonTakesNeitherTapsNorKeys) {
 
 TEST_F(PointerTest, EveryDownGetsOneUpAndOnlyARealReleaseClicks) {
     const std::pair<std::string_view, Action> interruptions[] = {
-        {"slides off", [] { Input::SendPointer({0, {0, 0}, PointerPhase::Ended}); }},
+        {"slides off",
+         [] {
+             Input::SendPointer({0, {0, 0}, PointerPhase::Ended});
+         }},
         {"goes off", [] { Find("Diary").SetActive(false); }},
         {"is covered", [] { Find("Cover").SetActive(true); }},
         {"is held", [] { Time::SetHeld(true); }},
-        {"pauses", [] { for (const bool isPaused : {true, false}) Engine::Current().SetAppPaused(isPaused); }}};
+        {"pauses", [] {
+             for (const bool isPaused : {true, false}) Engine::Current().SetAppPaused(isPaused);
+         }}};
     for (const auto& [name, interrupt] : interruptions) {
         Time::SetHeld(false);
         Load(R"(

@@ -1,5 +1,4 @@
 #include "engine/input/Input.h"
-
 #include "support/Controls.h"
 #include "support/TestRun.h"
 
@@ -49,9 +48,15 @@ TEST_F(InputTest, AHeldGameReadsNoKeysAndAPauseLetsGoOfEverything) {
 }
 
 TEST_F(InputTest, NamesGiveTheKeysThatCodeKnows) {
-    const std::pair<std::string_view, Key> cases[] = {
-        {"Left Ctrl", Key::LeftCtrl}, {"Left Shift", Key::LeftShift}, {"[", Key::LeftBracket}, {"=", Key::Equals},
-        {"1", Key::Digit1}, {"F2", Key::F2}, {"Up", Key::Up}, {"Return", Key::Return}, {"P", Key::P}};
+    const std::pair<std::string_view, Key> cases[] = {{"Left Ctrl", Key::LeftCtrl},
+                                                      {"Left Shift", Key::LeftShift},
+                                                      {"[", Key::LeftBracket},
+                                                      {"=", Key::Equals},
+                                                      {"1", Key::Digit1},
+                                                      {"F2", Key::F2},
+                                                      {"Up", Key::Up},
+                                                      {"Return", Key::Return},
+                                                      {"P", Key::P}};
     for (const auto& [name, key] : cases) EXPECT_EQ(ParseKey(name), key) << name;
     EXPECT_NE(FaultOf("[{Button: {key: Enterr}}]").find("no key named 'Enterr'"), std::string::npos);
 }
