@@ -2,15 +2,13 @@
 
 #include "engine/content/ComponentType.h"
 #include "toolkit/ButtonAction.h"
+#include "toolkit/MessGUI.h"
+#include "toolkit/UILoadingScene.h"
 #include "toolkit/pools/ObjectPooling.h"
 #include "toolkit/pools/PoolerManager.h"
 #include "toolkit/sound/AudioSystem.h"
 #include "toolkit/sound/PlaySound.h"
 #include "toolkit/sound/SoundManager.h"
-#include "toolkit/MessGUI.h"
-#include "toolkit/UILoadingScene.h"
-#include "toolkit/pools/ObjectPooling.h"
-#include "toolkit/pools/PoolerManager.h"
 
 namespace hop {
 

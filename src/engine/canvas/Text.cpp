@@ -16,13 +16,15 @@ void Lettering::DrawGlyphs(CanvasMesh& mesh, std::span<const PlacedGlyph> glyphs
     // Layer by layer, so that no outline covers the letter before it.
     const auto drawOutlines = [&](Vector2 offset) {
         for (const PlacedGlyph& glyph : glyphs) {
-            mesh.AddGlyph(glyph.Glyph, origin + (glyph.Position + offset) * size, size, _weight + _outline, _outlineColor);
+            mesh.AddGlyph(glyph.Glyph, origin + (glyph.Position + offset) * size, size, _weight + _outline,
+                          _outlineColor);
         }
     };
     if (_drop > 0) drawOutlines({0, -_drop});
     if (_outline > 0) drawOutlines({});
     for (const PlacedGlyph& glyph : glyphs) {
-        mesh.AddGlyph(glyph.Glyph, origin + glyph.Position * size, size, _weight, glyph.Tint.value_or(Color().WithAlpha(1)));
+        mesh.AddGlyph(glyph.Glyph, origin + glyph.Position * size, size, _weight,
+                      glyph.Tint.value_or(Color().WithAlpha(1)));
     }
 }
 
