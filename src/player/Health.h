@@ -56,7 +56,7 @@ private:
     void SpawnBar();
     void HideBar();
     void ReleaseBar();
-    Routine Remove();
+    void Remove();
     Routine Jiggle();
 
     float _hp = 0;

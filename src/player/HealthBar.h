@@ -15,6 +15,8 @@ public:
     static void Describe(Schema<HealthBar>& schema);
 
     void UpdateHealth(float currentHealth, float maxHealth);
+    /// Hangs a bar of the world on an object, at its authored size whatever the size of that object.
+    void Attach(SceneObject& owner, Vector3 position);
 
 private:
     Ref<Image> _imgProgress;

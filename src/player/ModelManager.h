@@ -7,7 +7,7 @@
 
 namespace hop {
 
-class ParticleEffect;
+class ParticleSystem;
 class RecycleObject;
 
 enum class WeaponPositionType { Bazooka, MeleeWeapon };
@@ -44,7 +44,7 @@ private:
     Ref<SceneObject> _glider;
     Template<RecycleObject> _headTemplates;
     Ref<SceneObject> _pointSpawnHead;
-    Ref<ParticleEffect> _shield;
+    Ref<ParticleSystem> _shield;
     std::vector<TransformWeaponType> _arrTransformWeapon;
     std::map<WeaponPositionType, Ref<SceneObject>> _dictTransformWeapon;
 };

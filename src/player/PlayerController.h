@@ -15,7 +15,7 @@ class CharacterOrientation;
 class Health;
 class ModelManager;
 class MovingPlatform;
-class ParticleEffect;
+class ParticleSystem;
 class Shake;
 class TriggerMagnet;
 struct EventButtonClick;
@@ -93,6 +93,11 @@ public:
     float Boosted(float speed) const { return _speedBonusMap + speed * SpeedBonusAds(); }
     float VerticalVelocity() const { return _verticalVelocity; }
     bool IsGrounded() const { return _isGrounded; }
+    LayerMask GroundLayers() const { return _groundLayers; }
+    /// The jump button would be heeded now.
+    bool CanJump() const;
+    /// Seconds until a button jump comes down so much higher than it left; 0 when it does not get that high.
+    float FlightTime(float rise) const;
     /// Where the stick points as the camera sees it (x right, z forward). Zero at rest.
     Vector3 InputDirection() const { return Normalized(Vector3(MoveInput.x, 0, MoveInput.y)); }
     /// Where the stick points in the world, or last pointed.
@@ -155,21 +160,25 @@ private:
     /// It has a model, and that model is not playing dead.
     bool IsAnimated() const;
     void TryJump();
+    void ToggleGlider();
     void RidePlatform();
     void ShowGroundMotion();
     void Land(Vector3 point);
     void EndPowerJump();
     void GrabLadder(const SceneObject& ladder, Vector3 normal);
-    /// The upward speed that carries the character so high.
-    float LaunchSpeed(float height) const;
+    void TakeOff(float height);
 
     void InitCamera();
+    Quaternion ViewRotation() const;
     void ResetOrbit();
     Quaternion OrbitRotation();
 
+    void Wear(SceneObject& model);
     void ResetForces();
     void Place(Vector3 position, Quaternion rotation);
     void ResumeControl();
+    /// Drops into the ground state without the exit step, which would turn the character back.
+    void AbandonState();
     void FinishReturn();
     Routine IEDie();
 
@@ -220,7 +229,7 @@ private:
     Template<> _templateSmokeLand;
     Template<> _jumpPowerFX;
     Ref<Shake> _shakeJumpPower;
-    Ref<ParticleEffect> _respawnFX;
+    Ref<ParticleSystem> _respawnFX;
     Ref<SceneObject> _dieFX;
     Ref<SceneObject> _energyFX;
     Ref<SceneObject> _stunFX;

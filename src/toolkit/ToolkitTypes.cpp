@@ -4,6 +4,8 @@
 #include "toolkit/ButtonAction.h"
 #include "toolkit/MessGUI.h"
 #include "toolkit/UILoadingScene.h"
+#include "toolkit/PoolerHealthBar.h"
+#include "toolkit/WorldToUIScreen.h"
 #include "toolkit/pools/ObjectPooling.h"
 #include "toolkit/pools/PoolerManager.h"
 #include "toolkit/sound/AudioSystem.h"
@@ -14,6 +16,7 @@ namespace hop {
 
 void AddToolkitTypes(TypeRegistry& types) {
     types.Add<ButtonAction>();
+    types.Add<PoolerHealthBar, WorldToUIScreen>();
     types.Add<PoolerManager, RecycleObject, RaskoEngine::Destructor>();
     types.Add<SoundManager, PlaySound, PlayEventSound, AudioSystem>();
     types.Add<MessGUI, UILoadingScene>();

@@ -16,4 +16,7 @@ void AddStateCommands(Playtest& test);
 /// shot, bench
 void AddViewCommands(Playtest& test);
 
+/// goto, leap, face, meet, place, hurt
+void AddPlayerCommands(Playtest& test);
+
 }  // namespace hop

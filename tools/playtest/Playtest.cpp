@@ -17,6 +17,7 @@ Playtest::Playtest(const CommandLine& line) : _options(line.Run), _frameTime(1.f
     });
 
     AddRunCommands(*this);
+    AddPlayerCommands(*this);
     AddStateCommands(*this);
     AddViewCommands(*this);
     AddInputCommands(*this);

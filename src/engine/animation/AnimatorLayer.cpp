@@ -27,10 +27,19 @@ void AnimatorLayer::SetTrigger(AnimatorParameter trigger) {
     const auto awaitsIt = [&](const AnimatorController::Transition& transition) {
         return transition.Trigger == trigger;
     };
-    if (std::ranges::any_of(_layer.Transitions, awaitsIt)) _trigger = trigger;
+    if (std::ranges::any_of(_layer.Transitions, awaitsIt)) _overtaken = std::exchange(_trigger, trigger);
 }
 
 void AnimatorLayer::Decide(std::span<const float> parameters) {
+    if (_overtaken) {
+        const auto latest = std::exchange(_trigger, std::exchange(_overtaken, std::nullopt));
+        FollowTransition(parameters);
+        _trigger = latest;
+    }
+    FollowTransition(parameters);
+}
+
+void AnimatorLayer::FollowTransition(std::span<const float> parameters) {
     const AnimatorController::Transition* untriggered = nullptr;
     const AnimatorController::Transition* triggered = nullptr;
     bool isTriggerHeldUp = false;

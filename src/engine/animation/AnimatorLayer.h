@@ -41,6 +41,7 @@ private:
         float Share = 0;
     };
 
+    void FollowTransition(std::span<const float> parameters);
     bool LeadsFromHere(const AnimatorController::Transition& transition) const;
     const AnimatorController::Motion& Choose(size_t state, std::span<const float> parameters) const;
     void Enter(size_t state, const AnimatorController::Motion& motion, float fade);
@@ -51,6 +52,7 @@ private:
     const AnimatorController::Motion* _motion;
     size_t _state = 0;
     std::optional<AnimatorParameter> _trigger;
+    std::optional<AnimatorParameter> _overtaken;  ///< The trigger before it, which gets one last turn.
     float _played = 0;  ///< In lengths of the clip, since the state was entered.
     float _time = 0;    ///< The place in the clip, 0..1.
     size_t _nextEvent = 0;

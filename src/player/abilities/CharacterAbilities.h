@@ -11,6 +11,8 @@ class PlayerController;
 /// Base of the player's skills. The `Character` finds them and hands each one the player.
 class CharacterAbilities : public Component {
 public:
+    static void Describe(Schema<CharacterAbilities>& schema);
+
     void Initialization(PlayerController& player, Character& character);
 
     virtual void OnEnter() {}

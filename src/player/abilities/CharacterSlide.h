@@ -4,7 +4,7 @@
 
 namespace hop {
 
-class ParticleEffect;
+class ParticleSystem;
 
 /// Slides the character down slippery slopes, steered to the sides, and lets it coast off their end.
 class CharacterSlide : public CharacterAbilities {
@@ -29,7 +29,7 @@ private:
     Ref<SceneObject> _pointGround;
     LayerMask _slopeMask;
     LayerMask _groundMask;
-    Ref<ParticleEffect> _effectSmoke;
+    Ref<ParticleSystem> _effectSmoke;
 
     float _timeDelay = 0;
     bool _isSlide = false;

@@ -1,0 +1,161 @@
+// How the player's character gets its model, dies and comes back.
+
+#include "engine/physics/CharacterMover.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/store/Store.h"
+#include "game/GameManager.h"
+#include "game/data/DataManager.h"
+#include "player/AnimState.h"
+#include "player/Character.h"
+#include "player/CharacterData.h"
+#include "player/Health.h"
+#include "player/ModelManager.h"
+#include "player/PlayerAnimationEvent.h"
+#include "player/PlayerController.h"
+#include "player/abilities/CharacterGliding.h"
+#include "player/abilities/CharacterSlide.h"
+#include "toolkit/pools/RecycleObject.h"
+#include "toolkit/sound/SoundEvents.h"
+#include "ui/GuiManager.h"
+
+namespace hop {
+namespace {
+
+constexpr std::string_view kSkinKey = "SkinCharacter";
+constexpr int kNoSkin = -1;
+constexpr float kReviveOfferDelay = 1.8f;
+
+}  // namespace
+
+void PlayerController::Init() {
+    ChangeSkin(Store::GetInt(kSkinKey), false);
+}
+
+void PlayerController::ChangeSkin(int id, bool /*IsSpawnWeapon*/) {
+    // A saved id may be anything, that of no skin included.
+    if (id == _currentIdSkin && id != kNoSkin) return;
+    const Template<RecycleObject> skin = DataManager::Instance().GetCharacter(id);
+    if (!skin) return;
+
+    if (_modelCharacter) _modelCharacter->Destroy();
+    _currentIdSkin = id;
+    Store::SetInt(kSkinKey, id);
+    Wear(skin.Instantiate(_model->Position(), _model->Rotation(), _model).Object());
+}
+
+void PlayerController::Wear(SceneObject& model) {
+    _modelCharacter = &model;
+    _anim = model.GetInChildren<AnimState>();
+    _modelManager = model.GetInChildren<ModelManager>();
+    if (auto* events = model.GetInChildren<PlayerAnimationEvent>()) events->Init(*this);
+    model.SetLocalScale(Vector3(1));
+    model.SetActive(true);
+
+    if (_isShield && _modelManager) _modelManager->ShowShield(true, true);
+    if (_currentState) _currentState->DressModel();
+}
+
+void PlayerController::Respawn(const SceneObject& spawnPos) {
+    ResetForces();
+    Place(spawnPos.Position() + kUp * _jumpHeight, spawnPos.Rotation());
+    ResumeControl();
+    ResetOrbit();
+    if (_character && _isDead) _character->OnRevive();
+    if (_playerData) _playerData->Init();
+    FinishReturn();
+}
+
+void PlayerController::Revive() {
+    ResetForces();
+    Place(Object().Position(), Object().Rotation());
+    ResumeControl();
+    if (_health) _health->Revive();
+    FinishReturn();
+}
+
+void PlayerController::InitPos(const SceneObject& point) {
+    MovingPlatForm = nullptr;
+    Place(point.Position(), point.Rotation());
+    ResetOrbit();
+    _followCamera->SetActive(true);
+    _cameraTarget->SetRotation(OrbitRotation());
+}
+
+void PlayerController::ResetForces() {
+    BonusJumpForce = 0;
+    SetForceEnviroment({});
+    ForceDirection = {};
+    _jumpTimeoutDelta = _jumpTimeout;
+    _fallTimeoutDelta = _fallTimeout;
+    MovingPlatForm = nullptr;
+    SetIsStun(false);
+}
+
+void PlayerController::Place(Vector3 position, Quaternion rotation) {
+    Object().SetPose(position, rotation);
+    Object().SkipInterpolation();
+    _model->SetRotation(rotation);
+    _model->SkipInterpolation();
+}
+
+void PlayerController::ResumeControl() {
+    _controller->SetEnabled(true);
+    _verticalVelocity = 0;
+    Object().SetActive(true);
+
+    if (!IsStateEqual(_onJetPackState())) AbandonState();
+    if (_anim) _anim->SetSpeed(1);
+    _currentState->OnEnter();
+
+    _followCamera->SetActive(true);
+    _model->SetActive(true);
+}
+
+void PlayerController::AbandonState() {
+    if (auto* glider = Get<CharacterGliding>()) glider->ResetFlight();
+    if (auto* slide = Get<CharacterSlide>(); slide && IsStateEqual(OnSlideState())) slide->ForceStop();
+    if (_anim) _anim->BoolState(PlayerAnimBoolState::IsLock, false);
+    _currentState = &_onGroundState();
+}
+
+void PlayerController::FinishReturn() {
+    Init();
+    if (_respawnFX) _respawnFX->Play();
+    _isDead = false;
+}
+
+void PlayerController::Die() {
+    if (IsAnimated()) Start(IEDie());
+}
+
+Routine PlayerController::IEDie() {
+    GameManager::Vibrate();
+    _isDead = true;
+    _anim->SetSpeed(1);
+    _anim->SetState(PlayerAnimState::dead);
+    if (_dieFX) _dieFX->SetActive(true);
+    if (_modelManager) _modelManager->OnDead();
+    _currentIdSkin = kNoSkin;
+    if (_character) _character->OnDead();
+    ForceDirection = {};
+    SetForceEnviroment({});
+    EventPlaySound::Trigger(SoundName::Dead, false);
+    OnDead.Invoke();
+
+    co_await Seconds{kReviveOfferDelay};
+    // A skip can have brought the character back meanwhile.
+    if (_isDead) GuiManager::Instance().ShowReviveCheckpointGUI();
+}
+
+void PlayerController::DeadTrigger() {
+    _isDead = true;
+    _currentIdSkin = kNoSkin;
+    if (const GameManager* game = GameManager::Instance()) game->LogDead("boss");
+    OnDead.Invoke();
+}
+
+void PlayerController::ShowVFXLevelUp() {
+    if (_vfxLevelUp) _vfxLevelUp->SetActive(true);
+}
+
+}  // namespace hop

@@ -1,0 +1,57 @@
+#include <nlohmann/json.hpp>
+
+#include "player/Health.h"
+#include "player/PlayerController.h"
+#include "playtest/Commands.h"
+#include "playtest/Pilot.h"
+
+namespace hop {
+namespace {
+
+State PlayerState() {
+    const auto* player = Scene::FindFirst<PlayerController>(Search::All);
+    if (!player || !player->Controller()) return nullptr;
+    const Vector3 at = player->Object().Position();
+    const Health* health = player->Get<Health>();
+    return {{"position", {Shortest(at.x), Shortest(at.y), Shortest(at.z)}},
+            {"state", player->CurrentState().Name()},
+            {"hp", Shortest(health ? health->Value() : 0)},
+            {"maxHp", Shortest(health ? health->MaxValue() : 0)},
+            {"dead", player->IsDead()},
+            {"grounded", player->IsGrounded()},
+            {"locked", player->IsLockControl},
+            {"shield", player->IsShield()},
+            {"stunned", player->IsStun()}};
+}
+
+void Place(Line& line) {
+    PlayerController& player = Pilot::FindPlayer(line);
+    player.Object().SetPosition(line.Point());
+    player.MovingPlatForm = nullptr;
+    player.ResetVerticalVelocity();
+    if (line.IsAtEnd()) return;
+
+    SceneObject& mark = SceneObject::Create("Mark");
+    mark.SetPose(player.Object().Position(), Euler(0, line.Number(), 0));
+    player.InitPos(mark);
+    mark.Destroy();
+}
+
+void Hurt(Line& line) {
+    const float amount = line.Number();
+    if (auto* health = Pilot::FindPlayer(line).Get<Health>()) health->TakeDamage(amount, {});
+}
+
+}  // namespace
+
+void AddPlayerCommands(Playtest& test) {
+    test.Sections.emplace_back("player", PlayerState);
+    test.Commands["place"] = Place;
+    test.Commands["hurt"] = Hurt;
+    test.Commands["goto"] = [&](Line& line) { Pilot(test, line).Goto(); };
+    test.Commands["leap"] = [&](Line& line) { Pilot(test, line).Leap(); };
+    test.Commands["face"] = [&](Line& line) { Pilot(test, line).Face(); };
+    test.Commands["meet"] = [&](Line& line) { Pilot(test, line).Meet(); };
+}
+
+}  // namespace hop

@@ -1,0 +1,77 @@
+#include "playtest/Thumbs.h"
+
+#include "engine/canvas/Joystick.h"
+#include "engine/input/Input.h"
+#include "engine/world/Engine.h"
+#include "player/PlayerController.h"
+#include "player/input/TouchZones.h"
+#include "toolkit/ButtonAction.h"
+
+namespace hop {
+namespace {
+
+// Out of the way of the fingers that scripts number themselves.
+constexpr int kStickFinger = 90;
+constexpr int kLookFinger = 91;
+
+/// Where the look zone is sure to be free of buttons, in fractions of the screen.
+const Vector2 kLookSpot{0.6f, 0.5f};
+
+}  // namespace
+
+Thumbs::Thumbs(PlayerController& player) : _player(&player), _joystick(Scene::FindFirst<Joystick>(Search::All)) {}
+
+void Thumbs::Release() {
+    Thrust(0);
+    Lift(kStickFinger, _stickCenter);
+    Lift(kLookFinger, _lookPosition);
+    if (_player && !_joystick) _player->MoveInput = _player->LookInput = {};
+}
+
+void Thumbs::Lift(int finger, std::optional<Vector2>& position) {
+    if (position) Input::SendPointer({finger, *position, PointerPhase::Ended});
+    position.reset();
+}
+
+bool Thumbs::AreControlsHidden() const {
+    return _joystick && !_joystick->IsLive();
+}
+
+void Thumbs::PushStick(Vector2 push) {
+    if (!_joystick) return _player->UpdateMoveInput(push);
+    // The stick drops its finger when it is hidden.
+    if (!_joystick->IsTouching) Lift(kStickFinger, _stickCenter);
+
+    const Rect ring = _joystick->RingOnScreen();
+    if (!_stickCenter) {
+        _stickCenter = _joystick->Get<RectTransform>()->ScreenRect().Centre();
+        Input::SendPointer({kStickFinger, *_stickCenter, PointerPhase::Began});
+    }
+    Input::SendPointer({kStickFinger, *_stickCenter + push * ring.Size() / 2.f, PointerPhase::Moved});
+}
+
+void Thumbs::Jump() {
+    if (!_joystick) return EventButtonClick::Trigger(ButtonType::Jump);
+    Input::SendKey(Key::Space, true);
+    Input::SendKey(Key::Space, false);
+}
+
+void Thumbs::Thrust(int direction) {
+    if (direction == std::exchange(_thrust, direction)) return;
+    if (_player && !_joystick) return _player->UpdateJetpackInput(direction);
+    Input::SendKey(Key::Space, direction > 0);
+    Input::SendKey(Key::LeftCtrl, direction < 0);
+}
+
+void Thumbs::Look(float yaw) {
+    const auto* zone = Scene::FindFirst<UIVirtualLook>();
+    if (!zone) return _player->UpdateLookInput({yaw, 0});
+    if (!_lookPosition) {
+        _lookPosition = kLookSpot * Engine::ScreenSize();
+        Input::SendPointer({kLookFinger, *_lookPosition, PointerPhase::Began});
+    }
+    _lookPosition->x += Ratio(yaw, zone->touchSensitivity);
+    Input::SendPointer({kLookFinger, *_lookPosition, PointerPhase::Moved});
+}
+
+}  // namespace hop

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Math.h"
+
+namespace hop {
+
+class Joystick;
+class PlayerController;
+
+/// Works the on-screen controls and their keys as a player would, and lets go of them when it ends.
+/// In a scene without controls it hands its values straight to the character.
+class Thumbs {
+public:
+    explicit Thumbs(PlayerController& player);
+    ~Thumbs() { Release(); }
+    Thumbs(const Thumbs&) = delete;
+    Thumbs& operator=(const Thumbs&) = delete;
+
+    /// The controls are there, but something has taken their place on the screen.
+    bool AreControlsHidden() const;
+
+    /// x right and y forward, as the camera sees it; at most 1 long.
+    void PushStick(Vector2 push);
+    void Jump();
+    /// 1 up, -1 down, 0 neither.
+    void Thrust(int direction);
+    /// Turns the camera by so many degrees in the next frame.
+    void Look(float yaw);
+    void Release();
+
+private:
+    void Lift(int finger, std::optional<Vector2>& position);
+
+    Ref<PlayerController> _player;
+    Ref<Joystick> _joystick;
+    std::optional<Vector2> _stickCenter;  ///< While a finger is on the stick.
+    std::optional<Vector2> _lookPosition;
+    int _thrust = 0;
+};
+
+}  // namespace hop
