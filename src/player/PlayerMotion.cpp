@@ -27,7 +27,8 @@ void PlayerController::Move() {
 
     const Quaternion view = ViewRotation();
     const Vector2 stick = _isStun ? Vector2() : MoveInput;
-    const Vector3 wanted = (Normalized(Flat(view * kRight)) * stick.x + Normalized(Flat(view * kForward)) * stick.y) * _speed;
+    const Vector3 wanted =
+        (Normalized(Flat(view * kRight)) * stick.x + Normalized(Flat(view * kForward)) * stick.y) * _speed;
     moveDirection = isOnIce ? moveDirection * iceFriction + wanted * iceInertia : wanted;
 
     Move((moveDirection + kUp * _verticalVelocity + _forceEnviroment + outside + ForceDirection) * Time::Delta());

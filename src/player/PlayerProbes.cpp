@@ -46,7 +46,8 @@ void PlayerController::TopHeadCheck() {
 void PlayerController::LadderCheck() {
     std::optional<RayHit> hit;
     if (_verticalVelocity <= 0) {
-        hit = Physics::Raycast(_model->Position() + kUp * _ladderOffset, _model->Forward(), _ladderDistance, _laderMask);
+        hit =
+            Physics::Raycast(_model->Position() + kUp * _ladderOffset, _model->Forward(), _ladderDistance, _laderMask);
     }
     if (!hit) {
         _isLadder = false;

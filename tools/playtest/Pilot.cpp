@@ -125,7 +125,8 @@ void Pilot::Meet() {
 
 void Pilot::Steer() {
     const Vector3 offset = Offset();
-    if (_player->IsStateEqual(_player->_onLadderState())) return _thumbs.PushStick({0, offset.y > -kLedgeDepth ? 1 : -1});
+    if (_player->IsStateEqual(_player->_onLadderState()))
+        return _thumbs.PushStick({0, offset.y > -kLedgeDepth ? 1 : -1});
 
     const Vector3 push = ClampLength(WantedVelocity() / RunSpeed(), 1.f);
     if (_player->IsStateEqual(_player->OnSlideState())) {

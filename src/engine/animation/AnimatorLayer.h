@@ -53,8 +53,8 @@ private:
     size_t _state = 0;
     std::optional<AnimatorParameter> _trigger;
     std::optional<AnimatorParameter> _overtaken;  ///< The trigger before it, which gets one last turn.
-    float _played = 0;  ///< In lengths of the clip, since the state was entered.
-    float _time = 0;    ///< The place in the clip, 0..1.
+    float _played = 0;                            ///< In lengths of the clip, since the state was entered.
+    float _time = 0;                              ///< The place in the clip, 0..1.
     size_t _nextEvent = 0;
     float _fade = 0;
     float _fadeLeft = 0;

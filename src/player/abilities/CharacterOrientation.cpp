@@ -20,8 +20,8 @@ void CharacterOrientation::SetDirection(Vector3 direction) {
     _direction = direction;
     if (IsZero(_direction)) return;
     _targetRotation = Yaw(_direction) + (_mainCamera ? _mainCamera->EulerAngles().y : 0);
-    const float yaw =
-        SmoothDampAngle(_model->EulerAngles().y, _targetRotation, _rotationVelocity, _rotationSmoothTime, Time::Delta());
+    const float yaw = SmoothDampAngle(_model->EulerAngles().y, _targetRotation, _rotationVelocity, _rotationSmoothTime,
+                                      Time::Delta());
     _model->SetRotation(Euler(0, yaw, 0));
 }
 

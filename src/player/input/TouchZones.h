@@ -45,8 +45,8 @@ private:
     void Rest();
     void Release();
 
-    float ThreshHold = 0.1f;        ///< Pixels that a drag must exceed.
-    float dragTimeout = 0.05f;      ///< A finger that rests so long stops the camera.
+    float ThreshHold = 0.1f;    ///< Pixels that a drag must exceed.
+    float dragTimeout = 0.05f;  ///< A finger that rests so long stops the camera.
     int activePointerId = kNoPointer;
     Vector2 lastTouchPosition;
     float lastDragTime = 0;
