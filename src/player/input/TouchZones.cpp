@@ -99,7 +99,7 @@ void CameraController::OnPointerDown(const PointerEvent& event) {
 }
 
 Vector2 CameraController::PointerPosition() const {
-    const std::span<const Touch> touches = Input::Touches();
+    const std::span<const Finger> touches = Input::Touches();
     return PointerId >= 0 && PointerId < std::ssize(touches) ? touches[PointerId].Position : Input::MousePosition();
 }
 
