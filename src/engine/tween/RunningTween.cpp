@@ -37,11 +37,10 @@ bool RunningTween::Advance(double& time, const RunningTween& root) {
     if (!Spend(time, Waited, Delay)) return false;
     if (!std::exchange(HasBegun, true) && Begin) Begin(*this);
 
-    for (bool isWholeLoop = false;; isWholeLoop = true) {
-        const double timeBefore = time;
+    while (true) {
         if (!(FirstStep ? AdvanceSteps(time, root) : AdvanceChange(time)) || root.IsHalted()) return false;
         if (Loops >= 0 && LoopsDone + 1 >= Loops) break;
-        const bool isInstant = timeBefore - time < kShortestLoop && (isWholeLoop || (!FirstStep && Duration == 0));
+        const bool isInstant = Elapsed < kShortestLoop;
         StartNextLoop();
         if (isInstant || time <= 0 || root.IsHalted()) return false;
     }
@@ -54,8 +53,11 @@ bool RunningTween::Advance(double& time, const RunningTween& root) {
 bool RunningTween::AdvanceSteps(double& time, const RunningTween& root) {
     for (RunningTween* step = FirstStep; step; step = step->NextStep) {
         if (step->IsComplete) continue;
-        if (step->IsDead()) IsKilled = true;
-        if (IsKilled || !step->Advance(time, root) || root.IsHalted()) return false;
+        const double timeBefore = time;
+        const bool isOver = !step->IsDead() && step->Advance(time, root);
+        Elapsed += timeBefore - time;
+        IsKilled |= step->IsDead();
+        if (!isOver || IsKilled || root.IsHalted()) return false;
     }
     return true;
 }
