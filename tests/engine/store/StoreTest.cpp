@@ -1,0 +1,147 @@
+#include "engine/store/Store.h"
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/TemporaryFolder.h"
+#include "engine/store/SaveFile.h"
+#include "support/TestRun.h"
+
+namespace hop {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+}
+
+class StoreTest : public TestRun {
+protected:
+    /// What a game would find that started on a copy of the file as it is now.
+    Store::Entries OnDisk() const {
+        const TemporaryFolder copy;
+        fs::copy_file(DataFolder() / "save.db", copy.Path() / "save.db");
+        return SaveFile(copy.Path()).Read();
+    }
+};
+
+TEST_F(StoreTest, KeepsEachKindAcrossRunsAndReadsAnotherKindAsTheFallback) {
+    const std::string odd("a\0'\xff", 4);
+    Store::SetString("int", "replaced");
+    Store::SetInt("int", -2147483647 - 1);
+    Store::SetFloat("float", 2);
+    Store::SetString("digits", "12");
+    Store::SetString("odd", odd);
+    Store::SetString("empty", "");
+    Restart();
+
+    const Store::Entries expected{{"int", -2147483647 - 1}, {"float", 2.f}, {"digits", "12"}, {"odd", odd}, {"empty", ""}};
+    EXPECT_EQ(Store::All(), expected);
+    EXPECT_EQ(Store::GetInt("float", 7), 7);
+    EXPECT_EQ(Store::GetInt("digits", 7), 7);
+    EXPECT_EQ(Store::GetFloat("int", 1), 1);
+    EXPECT_EQ(Store::GetString("int"), "");
+    EXPECT_FALSE(Store::Has("Int"));
+}
+
+TEST_F(StoreTest, FlushingAndMinimisingReachTheDisk) {
+    Store::SetInt("coins", 1);
+    Store::Flush();
+    EXPECT_EQ(OnDisk().at("coins"), Store::Entry(1));
+
+    Store::SetInt("coins", 2);
+    Engine::Current().SetAppPaused(true);
+    EXPECT_EQ(OnDisk().at("coins"), Store::Entry(2));
+}
+
+TEST_F(StoreTest, SetsDamagedFilesAsideWithoutOverwritingAny) {
+    Store::SetString("long", std::string(20000, 'x'));
+    Store::Flush();
+    const std::vector<std::string> damaged{ReadAll(DataFolder() / "save.db").substr(0, 9000), "not a database"};
+
+    for (const std::string& bytes : damaged) {
+        std::ofstream(DataFolder() / "save.db") << bytes;
+        Restart();
+        EXPECT_TRUE(Store::All().empty());
+    }
+    EXPECT_EQ(Logged("set aside"), 2);
+    EXPECT_EQ(ReadAll(DataFolder() / "save.db.damaged-1"), damaged[0]);
+    EXPECT_EQ(ReadAll(DataFolder() / "save.db.damaged-2"), damaged[1]);
+
+    Store::SetInt("coins", 3);
+    Restart();
+    EXPECT_EQ(Store::GetInt("coins"), 3);
+}
+
+TEST_F(StoreTest, SaysOnceThatTheDiskRefusesAndCatchesUpLater) {
+    Store::SetInt("earlier", 1);
+    Store::Flush();
+    const fs::path obstacle = DataFolder() / "save.db-journal";
+    fs::create_directory(obstacle);
+    for (int coins = 1; coins <= 3; ++coins) {
+        Store::SetInt("coins", coins);
+        Store::Flush();
+    }
+    EXPECT_EQ(Logged("Cannot save"), 1);
+    EXPECT_EQ(Store::GetInt("coins"), 3);
+    EXPECT_EQ(OnDisk(), (Store::Entries{{"earlier", 1}}));
+
+    fs::remove(obstacle);
+    Restart();
+    EXPECT_EQ(Store::All(), (Store::Entries{{"earlier", 1}, {"coins", 3}}));
+}
+
+TEST_F(StoreTest, RefusesASecondCopyOnTheSameFolder) {
+    EXPECT_THROW(SaveFile{DataFolder()}, std::runtime_error);
+}
+
+constexpr int kKeys = 40;
+
+/// Every frame writes its own number into every key. Says so on `ready` once the first is on the disk.
+[[noreturn]] void WriteFramesUntilKilled(const fs::path& folder, int ready) {
+    const TypeRegistry types;
+    Engine engine({.DataFolder = folder}, types);
+    Store::Open(folder);
+    for (int frame = 0;; ++frame) {
+        for (int key = 0; key < kKeys; ++key) Store::SetString(Format("key{}", key), Format("{:2000}", frame));
+        engine.Frame(0.01f);
+        if (frame > 0) continue;
+        Store::Flush();
+        close(ready);
+    }
+}
+
+TEST(StoreCrashTest, AProcessKilledWhileWritingLeavesAWholeFrame) {
+    for (int round = 0; round < 6; ++round) {
+        const TemporaryFolder folder;
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) WriteFramesUntilKilled(folder.Path(), ready[1]);
+        close(ready[1]);
+        char nothing = 0;
+        EXPECT_EQ(read(ready[0], &nothing, 1), 0);
+        close(ready[0]);
+
+        // The journal exists only inside a transaction. Each round lets more of the writing go by.
+        for (int sightings = 0; sightings <= round * round * 40;) {
+            sightings += fs::exists(folder.Path() / "save.db-journal") ? 1 : 0;
+            ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0);
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const Store::Entries saved = SaveFile(folder.Path()).Read();
+        ASSERT_EQ(saved.size(), kKeys);
+        for (const auto& [key, value] : saved) ASSERT_TRUE(value == saved.begin()->second) << key;
+    }
+}
+
+}  // namespace
+}  // namespace hop

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "sdk/local/ReportFile.h"
+#include "support/ServicesRun.h"
+
+namespace hop {
+namespace {
+
+class AppServicesTest : public ServicesRun {
+protected:
+    static AppServicesUtil& Services() { return AppServicesUtil::Instance(); }
+
+    static void ExpectFallbacks() {
+        EXPECT_EQ(Services().LevelShowRate(), -1);
+        EXPECT_EQ(Services().TargetFrameRate(), 60);
+        EXPECT_TRUE(Services().IsShowEnemy());
+        EXPECT_TRUE(Services().IsConfigMap3());
+        EXPECT_FALSE(Services().IsShowCloseShop());
+        EXPECT_EQ(Services().MaxClickVideo(), -1);
+        EXPECT_FALSE(Services().IsAdConfigHaveData());
+    }
+};
+
+TEST_F(AppServicesTest, ServesFallbacksUntilASlowFetchStartsTheChain) {
+    RestartWithConfig(R"({"level_show_rate": 4, "use_rate_new": true, "app_download_link": "https://example.com/",
+                          "ingame_config": {}, "ad_config": "{\"MaxClickVideo\": 9}"})");
+    Conditions().Latency = 1;
+    StartServices();
+    Wait(2.5f);
+    ExpectFallbacks();
+    EXPECT_EQ(Logged("Fetching data..."), 1);
+
+    ASSERT_TRUE(WaitUntil([] { return Services().IsFetchComplete; }));
+    EXPECT_EQ(Services().LevelShowRate(), 4);
+    EXPECT_TRUE(Services().IsUseRateNew());
+    EXPECT_EQ(Services().AppDownloadLink(), "https://example.com/");
+    EXPECT_EQ(Services().MaxClickVideo(), 9);
+    EXPECT_EQ(Services().TargetFrameRate(), 0);
+    EXPECT_FALSE(Services().IsShowEnemy());
+    EXPECT_EQ(Logged("AdUtil-Init"), 1);
+    EXPECT_EQ(Logged("AttributionUtil-Init"), 0);
+    Wait(2);
+    EXPECT_EQ(Logged("AttributionUtil-Init"), 1);
+}
+
+TEST_F(AppServicesTest, AFailedFetchKeepsTheFallbacksAndStartsNothing) {
+    for (const char* broken : {"", "{\"ad_config\": ", "[1]"}) {
+        RestartWithConfig(broken);
+        StartServices();
+        ExpectFallbacks();
+    }
+    for (const auto& unreadable : {DataFolder() / "missing.json", DataFolder()}) {
+        _options.RemoteConfigFile = unreadable;
+        Restart();
+        StartServices();
+    }
+    EXPECT_EQ(Logged("FetchComplete was unsuccessful\nLastFetchStatus: Failure"), 5);
+
+    RestartWithConfig("{}");
+    Conditions().FetchIsAbandoned = true;
+    StartServices();
+    EXPECT_EQ(Logged("Retrieval hasn't finished."), 1);
+    EXPECT_EQ(Logged("-Init"), 0);
+}
+
+TEST_F(AppServicesTest, BrokenRecordsGiveTheirFallbacks) {
+    RestartWithConfig(R"({"level_show_rate": "soon", "ingame_config": "{", "map_config": [], "inter_config": null,
+                          "ad_config": {"MaxClickVideo": 5, "IsShowInter": "yes"}})");
+    StartServices();
+    EXPECT_TRUE(Services().IsFetchComplete);
+    ExpectFallbacks();
+}
+
+TEST_F(AppServicesTest, ComposesTheAnalyticsLines) {
+    using enum AnalyticsEventMKTEnum;
+    StartServices();
+    StartServices();  // A second copy of the managers does not log in again.
+    AppServicesUtil::LogEventLevel(level_start, 1, 3, 2, 99);
+    AppServicesUtil::LogEventLevelFailse(level_failed, 1, "trap", 3, 2, 99);
+    AppServicesUtil::LogEventLevelPlayer(5);
+    AppServicesUtil::LogEventRestartPlay(11);
+    AppServicesUtil::LogEventBuyWeapon(buy_egg, AnalyticsParamMKTEnum::buy_egg_coin, 2, 7);
+    AppServicesUtil::LogEventBuyItemCoin(4);
+    AppServicesUtil::LogEventBuyItemCoinMap(6);
+    AppServicesUtil::LogEventInZoneCoin(1, 8);
+    AppServicesUtil::LogEventInteract(InteractType::attack, 1, 8);
+    AppServicesUtil::LogRateApp(5, 0);
+
+    EXPECT_THAT(Lines("analytics.jsonl"), testing::ElementsAreArray({
+        R"({"event":"login","params":{}})",
+        R"({"event":"level_start","params":{"level":"level_1_3","level_countplay":"level_countplay_1_3_2"}})",
+        R"({"event":"level_failed","params":{"level":"level_1_3","level_countplay":"level_countplay_1_3_2",)"
+        R"("kill_by":"level_1_3_trap"}})",
+        R"({"event":"level_player","params":{"level":"level_5"}})",
+        R"({"event":"restart_level","params":{"level":"level_11"}})",
+        R"({"event":"buy_egg","params":{"buy_egg_coin":"buy_egg_coin_level_7_2"}})",
+        R"({"event":"buy_item","params":{"buy_item_coin":"buy_item_coin_4"}})",
+        R"({"event":"buy_item","params":{"buy_item_coin_map":"buy_item_coin_map_6"}})",
+        R"({"event":"zone_coin","params":{"in_zone_coin":"in_zone_coin_1_8"}})",
+        R"({"event":"interact","params":{"interact":"attack_1_8"}})",
+        R"({"event":"rate_app","params":{"rate":"rate_5_0"}})"}));
+}
+
+TEST_F(AppServicesTest, ReportFilesStayBoundedAndNeverDisturbPlay) {
+    const ReportFile file(DataFolder() / "big.jsonl");
+    for (int i = 0; i < 30; ++i) file.Append("big", {{"text", std::string(ReportFile::kMaxBytes / 8, '\xff')}});
+    for (const char* name : {"big.jsonl", "big.jsonl.old"}) {
+        EXPECT_LE(std::filesystem::file_size(DataFolder() / name), ReportFile::kMaxBytes);
+    }
+
+    std::filesystem::create_directory(DataFolder() / "analytics.jsonl");
+    StartServices();
+    EXPECT_TRUE(AdUtil::Instance().IsInitSDKEvent);
+}
+
+}  // namespace
+}  // namespace hop
