@@ -1,6 +1,5 @@
-#include "game/LoadScene.h"
-
 #include "engine/canvas/Image.h"
+#include "game/LoadScene.h"
 #include "game/Pref.h"
 #include "support/ServicesRun.h"
 

@@ -15,7 +15,8 @@ class AdUtilTest : public ServicesRun {
 protected:
     /// Later members of the ad policy replace these.
     void Configure(std::string_view policy = R"("TypeRevenue": 1)") {
-        RestartWithConfig(Format(R"({{"ad_config": {{"IsShowInter": true, "MaxClickFull": 9, "MaxClickVideo": 9, {}}}}})", policy));
+        RestartWithConfig(
+            Format(R"({{"ad_config": {{"IsShowInter": true, "MaxClickFull": 9, "MaxClickVideo": 9, {}}}}})", policy));
     }
 
     void StartWith(std::string_view policy = R"("TypeRevenue": 1)") {
@@ -97,7 +98,8 @@ TEST_F(AdUtilTest, PacesInterstitials) {
 }
 
 TEST_F(AdUtilTest, ClicksUpToTheCapEndAFormat) {
-    StartWith(R"("MaxClickFull": 2, "MaxClickVideo": 2, "IsShowBanner": true, "IsBannerInStart": true, "MaxClickBanner": 2)");
+    StartWith(
+        R"("MaxClickFull": 2, "MaxClickVideo": 2, "IsShowBanner": true, "IsBannerInStart": true, "MaxClickBanner": 2)");
     for (int click = 0; click < 3; ++click) {
         auto* banner = Scene::FindFirst<AdView>();
         ASSERT_TRUE(banner);
@@ -204,13 +206,15 @@ TEST_F(AdUtilTest, ReportsAWatchedAdToAnalyticsAndAttribution) {
     CloseAdAfter(3.1f);
 
     const std::string action = R"(","params":{"placement":"buy_item_shop_4","placement_level":"buy_item_shop_4_0"}})";
-    const std::string unit = Format(R"("ad_unit_id":"{0}","ad_platform":"house","ad_source":"Hopstacle","ad_unit_name":"{0}",)",
-                                    SDKConfig::Current().RewardAdUnitId);
+    const std::string unit =
+        Format(R"("ad_unit_id":"{0}","ad_platform":"house","ad_source":"Hopstacle","ad_unit_name":"{0}",)",
+               SDKConfig::Current().RewardAdUnitId);
     const std::string end = R"("buy_item_shop_4","country_code":"ZZ","ad_format":"Rewarded"}})";
-    EXPECT_THAT(Lines("analytics.jsonl"),
-                ElementsAre(HasSubstr("login"), R"({"event":"show_rewarded_ads)" + action,
-                            R"({"event":"ad_impression","params":{)" + unit + R"("currency":"USD","value":0.0,"placement":)" + end,
-                            R"({"event":"show_rewarded_ads_click)" + action, R"({"event":"show_rewarded_ads_sucess)" + action));
+    EXPECT_THAT(Lines("analytics.jsonl"), ElementsAre(HasSubstr("login"), R"({"event":"show_rewarded_ads)" + action,
+                                                      R"({"event":"ad_impression","params":{)" + unit +
+                                                          R"("currency":"USD","value":0.0,"placement":)" + end,
+                                                      R"({"event":"show_rewarded_ads_click)" + action,
+                                                      R"({"event":"show_rewarded_ads_sucess)" + action));
 
     for (const char* policy : {R"("TypeRevenue": 0)", R"("TypeRevenue": 2)"}) {
         StartWith(policy);
@@ -218,10 +222,12 @@ TEST_F(AdUtilTest, ReportsAWatchedAdToAnalyticsAndAttribution) {
         CloseAdAfter(1);
     }
     const std::string params = R"("country":"ZZ",)" + unit + R"("af_content_type":)" + end;
-    EXPECT_THAT(Lines("attribution.jsonl"),
-                ElementsAre(R"({"event":"ad_revenue","params":{"monetization_network":"Hopstacle","mediation_network":"house",)"
-                            R"("currency":"USD","revenue":0.0,)" + params,
-                            R"({"event":"af_ad_revenue","params":{)" + params));
+    EXPECT_THAT(
+        Lines("attribution.jsonl"),
+        ElementsAre(R"({"event":"ad_revenue","params":{"monetization_network":"Hopstacle","mediation_network":"house",)"
+                    R"("currency":"USD","revenue":0.0,)" +
+                        params,
+                    R"({"event":"af_ad_revenue","params":{)" + params));
     EXPECT_EQ(Logged(SDKConfig::Current().ATTRIBUTION_DEVKEY), 0);
 }
 

@@ -86,19 +86,21 @@ TEST_F(AppServicesTest, ComposesTheAnalyticsLines) {
     AppServicesUtil::LogEventInteract(InteractType::attack, 1, 8);
     AppServicesUtil::LogRateApp(5, 0);
 
-    EXPECT_THAT(Lines("analytics.jsonl"), testing::ElementsAreArray({
-        R"({"event":"login","params":{}})",
-        R"({"event":"level_start","params":{"level":"level_1_3","level_countplay":"level_countplay_1_3_2"}})",
-        R"({"event":"level_failed","params":{"level":"level_1_3","level_countplay":"level_countplay_1_3_2",)"
-        R"("kill_by":"level_1_3_trap"}})",
-        R"({"event":"level_player","params":{"level":"level_5"}})",
-        R"({"event":"restart_level","params":{"level":"level_11"}})",
-        R"({"event":"buy_egg","params":{"buy_egg_coin":"buy_egg_coin_level_7_2"}})",
-        R"({"event":"buy_item","params":{"buy_item_coin":"buy_item_coin_4"}})",
-        R"({"event":"buy_item","params":{"buy_item_coin_map":"buy_item_coin_map_6"}})",
-        R"({"event":"zone_coin","params":{"in_zone_coin":"in_zone_coin_1_8"}})",
-        R"({"event":"interact","params":{"interact":"attack_1_8"}})",
-        R"({"event":"rate_app","params":{"rate":"rate_5_0"}})"}));
+    EXPECT_THAT(
+        Lines("analytics.jsonl"),
+        testing::ElementsAreArray(
+            {R"({"event":"login","params":{}})",
+             R"({"event":"level_start","params":{"level":"level_1_3","level_countplay":"level_countplay_1_3_2"}})",
+             R"({"event":"level_failed","params":{"level":"level_1_3","level_countplay":"level_countplay_1_3_2",)"
+             R"("kill_by":"level_1_3_trap"}})",
+             R"({"event":"level_player","params":{"level":"level_5"}})",
+             R"({"event":"restart_level","params":{"level":"level_11"}})",
+             R"({"event":"buy_egg","params":{"buy_egg_coin":"buy_egg_coin_level_7_2"}})",
+             R"({"event":"buy_item","params":{"buy_item_coin":"buy_item_coin_4"}})",
+             R"({"event":"buy_item","params":{"buy_item_coin_map":"buy_item_coin_map_6"}})",
+             R"({"event":"zone_coin","params":{"in_zone_coin":"in_zone_coin_1_8"}})",
+             R"({"event":"interact","params":{"interact":"attack_1_8"}})",
+             R"({"event":"rate_app","params":{"rate":"rate_5_0"}})"}));
 }
 
 TEST_F(AppServicesTest, ReportFilesStayBoundedAndNeverDisturbPlay) {

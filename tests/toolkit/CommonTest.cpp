@@ -1,6 +1,5 @@
-#include "toolkit/Common.h"
-
 #include "support/TestRun.h"
+#include "toolkit/Common.h"
 #include "toolkit/Helper.h"
 
 namespace hop {
@@ -33,8 +32,9 @@ struct Chest {
 };
 
 TEST_F(CommonTest, ShortensNumbers) {
-    const std::pair<int, const char*> cases[] = {{999, "999"},      {1000, "1K"},    {1149, "1.1K"},       {1150, "1.2K"},
-                                                 {999999, "1000K"}, {2000000, "2M"}, {2147483647, "2.1B"}, {-5000, "-5000"}};
+    const std::pair<int, const char*> cases[] = {{999, "999"},         {1000, "1K"},      {1149, "1.1K"},
+                                                 {1150, "1.2K"},       {999999, "1000K"}, {2000000, "2M"},
+                                                 {2147483647, "2.1B"}, {-5000, "-5000"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(Common::FormatShorten(amount), text);
     EXPECT_EQ(Common::FormatShorten(12.1f), "12.1");
     EXPECT_EQ(Common::FormatShorten(12.f), "12");
@@ -58,15 +58,22 @@ TEST_F(CommonTest, AnInvalidRecordReadsAsNoneWithAWarning) {
     EXPECT_FALSE(Common::LoadPrefsData<Chest>("chest"));
     EXPECT_EQ(Logged("valid"), 0);
 
-    const std::vector<std::string> invalid{"{", "[]", "null", R"({"IsOpen":"yes"})", R"({"Gems":[3]})", R"({"Gems":{}})",
-                                           R"({"Gems":[{"Worth":"1"}]})", std::string(100000, '[')};
+    const std::vector<std::string> invalid{"{",
+                                           "[]",
+                                           "null",
+                                           R"({"IsOpen":"yes"})",
+                                           R"({"Gems":[3]})",
+                                           R"({"Gems":{}})",
+                                           R"({"Gems":[{"Worth":"1"}]})",
+                                           std::string(100000, '[')};
     for (const std::string& text : invalid) {
         Store::SetString("chest", text);
         EXPECT_FALSE(Common::LoadPrefsData<Chest>("chest")) << text.substr(0, 40);
     }
     EXPECT_EQ(Logged("chest does not hold a valid Chest"), invalid.size());
 
-    EXPECT_EQ(FromJson<Chest>(R"({"New":1,"Gems":[{},{"Worth":1e30}]})"), (Chest{"", false, {{5, 0}, {2147483647, 0}}}));
+    EXPECT_EQ(FromJson<Chest>(R"({"New":1,"Gems":[{},{"Worth":1e30}]})"),
+              (Chest{"", false, {{5, 0}, {2147483647, 0}}}));
 }
 
 TEST_F(CommonTest, DatesAreSavedAsTicks) {

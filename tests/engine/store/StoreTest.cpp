@@ -1,5 +1,3 @@
-#include "engine/store/Store.h"
-
 #include <csignal>
 #include <fstream>
 #include <sstream>
@@ -9,6 +7,7 @@
 
 #include "app/TemporaryFolder.h"
 #include "engine/store/SaveFile.h"
+#include "engine/store/Store.h"
 #include "support/TestRun.h"
 
 namespace hop {
@@ -40,7 +39,8 @@ TEST_F(StoreTest, KeepsEachKindAcrossRunsAndReadsAnotherKindAsTheFallback) {
     Store::SetString("empty", "");
     Restart();
 
-    const Store::Entries expected{{"int", -2147483647 - 1}, {"float", 2.f}, {"digits", "12"}, {"odd", odd}, {"empty", ""}};
+    const Store::Entries expected{
+        {"int", -2147483647 - 1}, {"float", 2.f}, {"digits", "12"}, {"odd", odd}, {"empty", ""}};
     EXPECT_EQ(Store::All(), expected);
     EXPECT_EQ(Store::GetInt("float", 7), 7);
     EXPECT_EQ(Store::GetInt("digits", 7), 7);
