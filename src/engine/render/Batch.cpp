@@ -8,6 +8,11 @@ namespace {
 
 using Kind = Gpu::Attribute::Kind;
 
+/// An edge of fewer pixels than this shows no steps worth smoothing.
+constexpr float kShortestFringe = 4;
+/// A fringe has no pattern, but this much of its ink, out of 256.
+constexpr int kInkInFringe = 90;
+
 /// The directions in a mesh along which a pattern's two coordinates count.
 std::pair<Vector3, Vector3> PatternAxes(Mapping mapping, Vector3 size) {
     if (mapping == Mapping::Sides) return {kRight + kForward, kUp};
@@ -74,7 +79,7 @@ Vector2 Batch::PatternShift(const Material& material) {
 void Batch::AddSurface(const MeshRenderer& renderer, const Mesh& mesh, const Matrix4& matrix, Vector3 eye) {
     const Form& form = renderer.Form();
     const Material& material = renderer.Material();
-    const Fitting fitting(form);
+    const Fitting fitting(mesh, form);
     const glm::mat3 turn(matrix);
     const glm::mat3 turnNormal = NormalMatrix(turn);
     const Vector3 origin = matrix * Vector4(renderer.Center(), 1);
@@ -107,13 +112,44 @@ void Batch::AddSurface(const MeshRenderer& renderer, const Mesh& mesh, const Mat
     KeepFacing(mesh, matrix, eye);
 }
 
-void Batch::AddOutline(const MeshRenderer& renderer, const Mesh& mesh, const Matrix4& matrix, Vector3 eye) {
-    const Fitting fitting(renderer.Form());
+void Batch::AddBare(const MeshRenderer& renderer, const Mesh& mesh, const Matrix4& matrix, Vector3 eye) {
+    const Fitting fitting(mesh, renderer.Form());
     const glm::mat3 turn(matrix);
     const Vector3 origin = matrix * Vector4(renderer.Center(), 1);
     Vertex* vertex = MakeRoom(mesh.Points.size(), mesh.Triangles.size() * 3);
     for (const Mesh::Point& point : mesh.Points) (vertex++)->Position = origin + turn * fitting.Position(point);
     KeepFacing(mesh, matrix, eye);
+}
+
+void Batch::AddFringeTo(Batch& fringes, const Mesh& mesh, const View& view) const {
+    const Vertex* placed = &_vertices[_vertexCount - mesh.Points.size()];
+    const auto pixelAt = [&](Vector3 at) {
+        return std::max(Dot(at - view.Position, view.Forward), 0.f) / view.PixelsPerUnit;
+    };
+    const auto inner = [](Vertex vertex) {
+        vertex.Paper = Mix(vertex.Paper, vertex.Ink, kInkInFringe);
+        return vertex;
+    };
+    const auto outer = [&](Vertex vertex, Vector3 outwards) {
+        vertex.Position += outwards * pixelAt(vertex.Position);
+        vertex.Paper = {};
+        return vertex;
+    };
+
+    for (size_t i = 0; i < mesh.Triangles.size(); ++i) {
+        if (!_facesEye[i]) continue;
+        for (int corner = 0; corner < 3; ++corner) {
+            if (_facesEye[mesh.Neighbours[i][corner]]) continue;
+            const Vertex& from = placed[mesh.Triangles[i][corner]];
+            const Vertex& to = placed[mesh.Triangles[i][(corner + 1) % 3]];
+            if (Distance(from.Position, to.Position) < kShortestFringe * pixelAt(from.Position)) continue;
+
+            Vector3 outwards = Normalized(Cross(to.Position - from.Position, view.Position - from.Position));
+            const Vector3 third = placed[mesh.Triangles[i][(corner + 2) % 3]].Position;
+            if (Dot(outwards, third - from.Position) > 0) outwards = -outwards;
+            fringes.AddQuad({inner(from), inner(to), outer(to, outwards), outer(from, outwards)});
+        }
+    }
 }
 
 void Batch::AddQuad(const std::array<Vertex, 4>& corners) {
@@ -140,13 +176,16 @@ void Batch::KeepFacing(const Mesh& mesh, const Matrix4& matrix, Vector3 eye) {
     const auto first = static_cast<uint32_t>(_vertexCount);
     const bool isMirrored = Dot(Cross(matrix[0], matrix[1]), Vector3(matrix[2])) < 0;
     uint32_t* index = &_indices[_indexCount];
+    if (_facesEye.size() < mesh.Triangles.size()) _facesEye.resize(mesh.Triangles.size());
+    uint8_t* facesEye = _facesEye.data();
     for (const auto& [a, b, c] : mesh.Triangles) {
         const Vector3 corner = placed[a].Position;
         const float facing = Dot(Cross(placed[b].Position - corner, placed[c].Position - corner), eye - corner);
         index[0] = first + a;
         index[1] = first + b;
         index[2] = first + c;
-        index += (facing > 0) != isMirrored ? 3 : 0;
+        *facesEye = (facing > 0) != isMirrored;
+        index += *facesEye++ ? 3 : 0;
     }
     _vertexCount += mesh.Points.size();
     _indexCount = index - _indices.data();

@@ -6,6 +6,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/View.h"
 
 namespace hop {
 
@@ -46,7 +47,10 @@ public:
     /// Adds the triangles of a mesh that face the eye.
     void AddSurface(const MeshRenderer& renderer, const Mesh& mesh, const Matrix4& matrix, Vector3 eye);
     /// The same, with nothing but their positions.
-    void AddOutline(const MeshRenderer& renderer, const Mesh& mesh, const Matrix4& matrix, Vector3 eye);
+    void AddBare(const MeshRenderer& renderer, const Mesh& mesh, const Matrix4& matrix, Vector3 eye);
+    /// Smooths the outline of the mesh just added, by adding to another batch a strip that fades out over one pixel.
+    /// Without a graphics processor this costs a fraction of multisampling.
+    void AddFringeTo(Batch& fringes, const Mesh& mesh, const View& view) const;
     void AddQuad(const std::array<Vertex, 4>& corners);
 
     void Upload();
@@ -70,6 +74,7 @@ private:
     size_t _vertexCount = 0;
     size_t _indexCount = 0;
     std::vector<Run> _runs;
+    std::vector<uint8_t> _facesEye;  ///< For each triangle of the last mesh.
     Gpu::Geometry _geometry;
 };
 

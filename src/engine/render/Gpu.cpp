@@ -31,10 +31,11 @@ Handle Compile(GLenum stage, std::string_view defines, std::string_view source) 
     return shader;
 }
 
-Handle MakeStorage(GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+Handle MakeStorage(GLenum attachment, GLenum format, glm::ivec2 size) {
+    constexpr int kSamples = 4;
     Handle storage = Make<glGenRenderbuffers, glDeleteRenderbuffers>();
     glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
     return storage;
 }
@@ -135,11 +136,10 @@ Target::Target(const Texture& texture)
     glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture._texture, 0);
 }
 
-Target::Target(Vector2 size, int samples, bool hasAlpha)
-    : _framebuffer(Make<glGenFramebuffers, glDeleteFramebuffers>()), _size(size) {
+Target::Target(Vector2 size) : _framebuffer(Make<glGenFramebuffers, glDeleteFramebuffers>()), _size(size) {
     Bind();
-    _color = MakeStorage(GL_COLOR_ATTACHMENT0, hasAlpha ? GL_RGBA8 : GL_RGB8, size, samples);
-    _depth = MakeStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    _color = MakeStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+    _depth = MakeStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
 
 void Target::Bind() const {
@@ -150,10 +150,10 @@ void Target::BindWindow(Vector2 size) {
     BindFramebuffer(0, size);
 }
 
-void Target::ResolveInto(const Target* other) const {
+void Target::ResolveInto(const Target& other) const {
     const glm::ivec2 size = _size;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other ? unsigned{other->_framebuffer} : 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
@@ -188,11 +188,6 @@ void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
                    reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
     ++PerRun<Counters>().DrawCalls;
     PerRun<Counters>().Triangles += static_cast<int>(indexCount / 3);
-}
-
-bool IsSoftware() {
-    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
 }
 
 }  // namespace hop::Gpu

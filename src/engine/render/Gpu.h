@@ -92,16 +92,14 @@ class Target {
 public:
     /// Draws into a colour or a depth texture, and has nothing else.
     explicit Target(const Texture& texture);
-    /// Has colour and depth of its own, with so many samples a pixel.
-    Target(Vector2 size, int samples, bool hasAlpha);
+    /// Has colour and depth of its own, with several samples a pixel.
+    explicit Target(Vector2 size);
 
     /// Also sets the viewport.
     void Bind() const;
     static void BindWindow(Vector2 size);
-    /// Averages its samples into a target of the same size, or into the window.
-    void ResolveInto(const Target* other) const;
-
-    Vector2 Size() const { return _size; }
+    /// Averages its samples into a target of the same size.
+    void ResolveInto(const Target& other) const;
 
 private:
     Handle _color;
@@ -139,8 +137,5 @@ struct Counters {
     int DrawCalls = 0;
     int Triangles = 0;
 };
-
-/// There is no graphics processor behind the driver.
-bool IsSoftware();
 
 }  // namespace hop::Gpu

@@ -1,6 +1,6 @@
 #include "engine/render/Mesh.h"
 
-#include <span>
+#include <map>
 
 namespace hop {
 namespace {
@@ -24,6 +24,11 @@ using Outline = std::vector<Knot>;
 Vector2 OnCircle(int step, int steps, float turns = 1, float start = 0) {
     const float angle = (start + turns * static_cast<float>(step) / static_cast<float>(steps)) * 2 * kPi;
     return {std::sin(angle), std::cos(angle)};
+}
+
+/// Where a point lies at some size or other: enough to tell which points meet, and which way a triangle faces.
+Vector3 SamplePosition(const Mesh& mesh, const Mesh::Point& point) {
+    return mesh.IsRounded ? point.Anchor + (point.Rim + point.Normal) / 4.f : point.Anchor;
 }
 
 /// Collects triangles: shares their equal points, drops empty ones, and turns the others outwards.
@@ -69,10 +74,9 @@ public:
     }
 
     Mesh Result;
-    float SampleRadius = 0;  ///< An edge radius at which to judge the triangles of a rounded shape.
 
 private:
-    Vector3 Sample(const Mesh::Point& point) const { return point.Anchor + (point.Rim + point.Normal) * SampleRadius; }
+    Vector3 Sample(const Mesh::Point& point) const { return SamplePosition(Result, point); }
 
     uint16_t IndexOf(const Mesh::Point& point) {
         const auto found = std::ranges::find_if(Result.Points, [&](const Mesh::Point& other) {
@@ -178,14 +182,12 @@ Mesh Faceted(Mesh round, float roughness) {
     return builder.Result;
 }
 
-}  // namespace
-
-Mesh BuildMesh(Shape shape, int detail) {
+Mesh BuildFaces(Shape shape, int detail) {
     Builder builder;
     const Outline circle = Circle(kSides[detail]);
     const int boxSteps = kBoxSteps[detail];
     const bool isSharp = shape == Shape::Box && boxSteps == 0;
-    builder.SampleRadius = EdgeRadius({shape}) > 0 && !isSharp ? 0.25f : 0;
+    builder.Result.IsRounded = EdgeRadius({shape}) > 0 && !isSharp;
 
     switch (shape) {
         case Shape::Box: builder.Sweep(RoundedSide(std::max(boxSteps, 1)), RoundedSquare(std::max(boxSteps, 1))); break;
@@ -212,6 +214,37 @@ Mesh BuildMesh(Shape shape, int detail) {
         case Shape::Rock: builder.Sweep(HalfCircle(4), Circle(7)); return Faceted(builder.Result, 0.22f);
     }
     return builder.Result;
+}
+
+void FindNeighbours(Mesh& mesh) {
+    // Points of different faces that lie together count as one.
+    std::vector<Vector3> places;
+    std::vector<ptrdiff_t> placeOf;
+    for (const Mesh::Point& point : mesh.Points) {
+        const Vector3 at = places.emplace_back(SamplePosition(mesh, point));
+        placeOf.push_back(std::ranges::find_if(places, [at](Vector3 other) { return IsZero(other - at); }) -
+                          places.begin());
+    }
+
+    std::map<std::pair<ptrdiff_t, ptrdiff_t>, std::pair<uint16_t, int>> openEdges;
+    for (uint16_t index = 0; index < mesh.Triangles.size(); ++index) {
+        mesh.Neighbours.push_back({index, index, index});
+        for (int corner = 0; corner < 3; ++corner) {
+            const auto& triangle = mesh.Triangles[index];
+            const auto ends = std::minmax(placeOf[triangle[corner]], placeOf[triangle[(corner + 1) % 3]]);
+            const auto [other, otherCorner] = openEdges.try_emplace(ends, index, corner).first->second;
+            mesh.Neighbours[index][corner] = other;
+            mesh.Neighbours[other][otherCorner] = index;
+        }
+    }
+}
+
+}  // namespace
+
+Mesh BuildMesh(Shape shape, int detail) {
+    Mesh mesh = BuildFaces(shape, detail);
+    FindNeighbours(mesh);
+    return mesh;
 }
 
 }  // namespace hop

@@ -20,6 +20,9 @@ struct Mesh {
     std::vector<Point> Points;
     /// Clockwise, seen from outside.
     std::vector<std::array<uint16_t, 3>> Triangles;
+    /// For each triangle, the one across the edge that starts at each of its corners; itself at an open edge.
+    std::vector<std::array<uint16_t, 3>> Neighbours;
+    bool IsRounded = false;  ///< Otherwise it is only stretched to its size.
 };
 
 /// From 0, for a few pixels, up to this, for what fills the screen.
@@ -37,9 +40,9 @@ float CornerRadius(const Form& form);
 /// Fits a mesh's points to the measures of a form.
 class Fitting {
 public:
-    explicit Fitting(const Form& form)
-        : _edge(EdgeRadius(form)),
-          _rim(CornerRadius(form) - _edge),
+    Fitting(const Mesh& mesh, const Form& form)
+        : _edge(mesh.IsRounded ? EdgeRadius(form) : 0),
+          _rim(mesh.IsRounded ? CornerRadius(form) - _edge : 0),
           _core(form.Size / 2.f - Vector3(_edge + _rim, _edge, _edge + _rim)),
           _squeeze(_edge > 0 ? Vector3(1) : 1.f / form.Size),
           _middleWidth((form.Taper.x + form.Taper.y) / 2),

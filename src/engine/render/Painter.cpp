@@ -24,7 +24,7 @@ constexpr float kCasterPixelsPerUnit = 11;
 /// A mesh whose radius is fewer pixels than this is left out.
 constexpr float kSmallestSpeck = 1.6f;
 /// At this distance the haze lets a mesh do with half the detail.
-constexpr float kCoarseningDistance = 120;
+constexpr float kCoarseningDistance = 400;
 constexpr float kEffectsDepth = 110;
 
 Vector3 Rgb(Color color) {
@@ -46,10 +46,33 @@ Painter::Painter()
       _shadowTarget(_shadowMap) {
     for (int sheet = 0; sheet < Batch::kParticleSheet; ++sheet) _sheets.push_back(PaintPattern(Pattern{sheet}));
     _sheets.push_back(PaintParticleLooks());
-    for (int variant = 0; variant <= (kBlended | kPatterned); ++variant) {
+    for (int variant = 0; variant <= (kBlended | kShadowed); ++variant) {
         _surfacePrograms.emplace_back(Shaders::kSurfaceVertex, Shaders::kSurfaceFragment,
                                       Format("#define PATTERN {}\n#define SHADOW {}\n#define BLEND {}",
                                              variant & kPatterned, variant & kShadowed, variant & kBlended));
+        _surfacePrograms.back().Use();
+        _surfacePrograms.back().Set("shadowMap", 1);
+    }
+
+    const Gpu::Target easel(Vector2(16));
+    WarmUp();
+    Gpu::Target::BindWindow(Vector2(16));
+    WarmUp();
+}
+
+/// Drivers finish compiling a shader when it first draws into a kind of target. This has them do so before play.
+void Painter::WarmUp() {
+    _shadowMap.Bind(1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const bool isBlended : {false, true}) {
+        _solids.Clear();
+        for (const Batch::State state : {Batch::State{0}, Batch::State{1}}) {
+            _solids.Use(state);
+            _solids.AddQuad({});
+        }
+        Paint(_solids, isBlended);
     }
 }
 
@@ -72,7 +95,7 @@ void Painter::CastShadows(const View& view, const Lighting& light) {
         if (!renderer.CastsShadow() || bounds.w < kSmallestCaster || IsSeeThrough(renderer.Material())) return;
         const Form& form = renderer.Form();
         const int detail = DetailFor(form, kCasterPixelsPerUnit * 2 * bounds.w / Length(form.Size));
-        _casters.AddOutline(renderer, MeshOf(form.Shape, detail), renderer.Object().DrawnMatrix(), behind);
+        _casters.AddBare(renderer, MeshOf(form.Shape, detail), renderer.Object().DrawnMatrix(), behind);
     });
 
     _shadowTarget.Bind();
@@ -89,8 +112,13 @@ void Painter::CastShadows(const View& view, const Lighting& light) {
 void Painter::PaintWorld(const View& view, const Lighting& light) {
     Begin(view, light);
     Gather(view, light, true);
-    PaintSolids(view);
+    _fringes.Clear();
+    _fringes.Use({.IsShadowed = true});
+    Fill(_solids, _solidItems, view, true);
+    Paint(_solids, false);
     PaintSky(view, light);
+    Paint(_fringes, true);
+
     AddBlobShadows(_seeThrough, view);
     Fill(_seeThrough, _seeThroughItems, view);
     AddEffects(_seeThrough, view, kEffectsDepth);
@@ -101,8 +129,7 @@ void Painter::PaintStudio(const View& view) {
     const Lighting light = Lighting::Studio(view.Rotation);
     Begin(view, light);
     Gather(view, light, false);
-    PaintSolids(view);
-    Fill(_seeThrough, _seeThroughItems, view);
+    PaintWithoutSky(view);
     AddEffects(_seeThrough, view, view.Far);
     Paint(_seeThrough, true);
 }
@@ -110,8 +137,7 @@ void Painter::PaintStudio(const View& view) {
 void Painter::PaintModel(const View& view, std::span<MeshRenderer* const> model) {
     Begin(view, Lighting::Studio(view.Rotation));
     for (const MeshRenderer* renderer : model) Consider(*renderer, renderer->Bounds(), view, false);
-    PaintSolids(view);
-    Fill(_seeThrough, _seeThroughItems, view);
+    PaintWithoutSky(view);
     Paint(_seeThrough, true);
 }
 
@@ -130,10 +156,8 @@ void Painter::Begin(const View& view, const Lighting& light) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT);
 
     const Matrix4 worldToShadow = Compose(Vector3(0.5f), {}, Vector3(0.5f)) * _worldToSun;
     const Vector3 fullLight = glm::max(Rgb(light.Sunlight) + Rgb(light.SkyLight), 0.01f);
@@ -149,7 +173,6 @@ void Painter::Begin(const View& view, const Lighting& light) {
         program.Set("shadowLoss", Rgb(light.Sunlight) / fullLight);
         program.Set("fogRange", light.Fog);
         program.Set("fogColor", Rgb(light.Horizon));
-        program.Set("shadowMap", 1);
     }
     _shadowMap.Bind(1);
 }
@@ -182,19 +205,24 @@ void Painter::Consider(const MeshRenderer& renderer, Vector4 bounds, const View&
     _solidItems.push_back({&renderer, {sheet, isShadowed}, detail, tier * Batch::kParticleSheet - sheet, distance});
 }
 
-void Painter::Fill(Batch& batch, std::vector<Item>& items, const View& view) {
+void Painter::Fill(Batch& batch, std::vector<Item>& items, const View& view, bool addsFringes) {
     std::ranges::sort(items, {}, [](const Item& item) { return std::pair(item.Group, item.Order); });
     for (const Item& item : items) {
         const MeshRenderer& renderer = *item.Renderer;
+        const Mesh& mesh = MeshOf(renderer.Form().Shape, item.Detail);
         batch.Use(item.State);
-        batch.AddSurface(renderer, MeshOf(renderer.Form().Shape, item.Detail), renderer.Object().DrawnMatrix(),
-                         view.Position);
+        batch.AddSurface(renderer, mesh, renderer.Object().DrawnMatrix(), view.Position);
+        if (addsFringes) batch.AddFringeTo(_fringes, mesh, view);
     }
 }
 
-void Painter::PaintSolids(const View& view) {
+/// Paints the solids on a clear ground, and leaves what is see-through in its batch.
+void Painter::PaintWithoutSky(const View& view) {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
     Fill(_solids, _solidItems, view);
     Paint(_solids, false);
+    Fill(_seeThrough, _seeThroughItems, view);
 }
 
 void Painter::PaintSky(const View& view, const Lighting& light) {
@@ -217,7 +245,7 @@ void Painter::PaintSky(const View& view, const Lighting& light) {
 }
 
 void Painter::Paint(Batch& batch, bool isBlended) {
-    if (isBlended) glEnable(GL_BLEND);
+    (isBlended ? glEnable : glDisable)(GL_BLEND);
     glDepthMask(!isBlended);
     batch.Upload();
     for (const Batch::Run& run : batch.Runs()) {

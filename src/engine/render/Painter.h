@@ -38,11 +38,12 @@ private:
 
     void Gather(const View& view, const Lighting& light, bool hasShadows);
     void Consider(const MeshRenderer& renderer, Vector4 bounds, const View& view, bool isShadowed);
-    void Fill(Batch& batch, std::vector<Item>& items, const View& view);
+    void Fill(Batch& batch, std::vector<Item>& items, const View& view, bool addsFringes = false);
     void Begin(const View& view, const Lighting& light);
-    void PaintSolids(const View& view);
+    void PaintWithoutSky(const View& view);
     void PaintSky(const View& view, const Lighting& light);
     void Paint(Batch& batch, bool isBlended);
+    void WarmUp();
 
     std::vector<Mesh> _meshes;
     std::vector<Gpu::Texture> _sheets;
@@ -59,6 +60,7 @@ private:
     Batch _casters;
     Batch _solids;
     Batch _sky;
+    Batch _fringes;
     Batch _seeThrough;
 };
 

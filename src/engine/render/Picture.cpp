@@ -7,7 +7,6 @@
 namespace hop {
 namespace {
 
-constexpr int kSamples = 4;
 constexpr float kPortraitLens = 24;
 constexpr float kPortraitMargin = 1.06f;
 
@@ -16,8 +15,10 @@ template <class F>
 void ForEachPoint(std::span<MeshRenderer* const> model, F visit) {
     for (const MeshRenderer* renderer : model) {
         const Form& form = renderer->Form();
-        for (const Mesh::Point& point : PerRun<Painter>().MeshOf(form.Shape, 1).Points) {
-            visit(renderer->Object().ToWorld(renderer->Center() + Fitting(form).Position(point)));
+        const Mesh& mesh = PerRun<Painter>().MeshOf(form.Shape, 1);
+        const Fitting fitting(mesh, form);
+        for (const Mesh::Point& point : mesh.Points) {
+            visit(renderer->Object().ToWorld(renderer->Center() + fitting.Position(point)));
         }
     }
 }
@@ -45,7 +46,7 @@ const Gpu::Texture* Picture::Pixels() {
 
     Painter& painter = PerRun<Painter>();
     if (!_pixels) _pixels.emplace(_size.x, _size.y, Gpu::Texture::Format::Rgba);
-    if (!_easel) _easel.emplace(_size, kSamples, true);
+    if (!_easel) _easel.emplace(_size);
     _easel->Bind();
     if (isLive) {
         painter.PaintStudio(_camera->CurrentView());
@@ -55,7 +56,7 @@ const Gpu::Texture* Picture::Pixels() {
         painter.PaintModel(Frame(model), model);
     }
     const Gpu::Target target(*_pixels);
-    _easel->ResolveInto(&target);
+    _easel->ResolveInto(target);
     if (!isLive) {
         _pixels->MakeMipmaps();
         _easel.reset();

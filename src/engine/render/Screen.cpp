@@ -11,14 +11,12 @@
 namespace hop::Screen {
 namespace {
 
-constexpr int kSamples = 4;
 constexpr int kJpegQuality = 92;
 
 struct ScreenState {
     CallbackList<const View&> WorldPass;
     CallbackList<> OverlayPass;
     std::optional<std::filesystem::path> Capture;
-    std::optional<Gpu::Target> Smoothing;
 };
 
 void BeginBlending(bool testsDepth) {
@@ -34,12 +32,10 @@ void DrawWorld(const View& view, ScreenState& state) {
     Painter& painter = PerRun<Painter>();
     painter.CastShadows(view, light);
 
-    if (!state.Smoothing || state.Smoothing->Size() != view.Size) state.Smoothing.emplace(view.Size, kSamples, false);
-    state.Smoothing->Bind();
+    Gpu::Target::BindWindow(view.Size);
     painter.PaintWorld(view, light);
     BeginBlending(true);
     state.WorldPass.Invoke(view);
-    state.Smoothing->ResolveInto(nullptr);
 }
 
 }  // namespace
@@ -49,10 +45,10 @@ void Draw() {
     PerRun<Gpu::Counters>() = {};
     glDisable(GL_CULL_FACE);
 
-    const Camera* camera = Camera::Main();
-    if (camera) DrawWorld(camera->CurrentView(), state);
-    Gpu::Target::BindWindow(Engine::ScreenSize());
-    if (!camera) {
+    if (const Camera* camera = Camera::Main()) {
+        DrawWorld(camera->CurrentView(), state);
+    } else {
+        Gpu::Target::BindWindow(Engine::ScreenSize());
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }

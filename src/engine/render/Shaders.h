@@ -37,7 +37,7 @@ out vec4 vShadow;
 void main() {
     gl_Position = worldToClip * vec4(position, 1.0);
     vec3 n = normalize(normal);
-    float sun = clamp(dot(n, towardsSun) * 1.15, 0.0, 1.0);
+    float sun = clamp(dot(n, towardsSun) * 1.3, 0.0, 1.0);
     float rim = 1.0 - abs(dot(n, viewForward));
     vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (1.0 + 0.14 * rim * rim * (1.0 - n.y * n.y));
     vec4 light = vec4(mix(ambient + sunlight * sun, vec3(1.0), glowAndHaze.x), 1.0);

@@ -5,7 +5,7 @@ namespace {
 
 /// The radii, in pixels, from which each next detail is needed.
 using Steps = std::array<float, kFinestDetail>;
-constexpr Steps kCircleSteps{6, 15, 36, 75, 160};
+constexpr Steps kCircleSteps{4.5f, 11, 26, 58, 140};
 constexpr Steps kEdgeSteps{1.2f, 9, 9, 30, 30};
 
 int StepOf(const Steps& steps, float pixels) {
