@@ -6,6 +6,7 @@ namespace hop {
 namespace {
 
 constexpr float kEdgeRoom = 2;           ///< Units round a panel for its smooth edge.
+constexpr float kCornerDepth = 0.3f;     ///< How far a round corner cuts in, in radii.
 constexpr float kLargeArea = 200 * 200;  ///< From this size on, a flat inside is worth a batch of its own.
 
 Gpu::Rgba Premultiplied(Color color, float fade) {
@@ -35,6 +36,10 @@ struct CanvasMesh::Polygon {
     size_t Count = 0;
 };
 
+Rect CanvasMesh::Inside(const Rect& area, float radius) {
+    return area.Grown(-(radius * kCornerDepth + kEdgeRoom));
+}
+
 void CanvasMesh::Clear() {
     _vertices.clear();
     _indices.clear();
@@ -62,13 +67,11 @@ void CanvasMesh::AddPanel(const Rect& area, const Panel& panel) {
                 .Style = {0, panel.Blur}};
 
     const Rect outer = area.Grown(kEdgeRoom + panel.Blur / 2);
-    const Rect inner = area.Grown(-(radius * 0.3f + panel.Border + panel.Blur / 2 + kEdgeRoom));
+    if (_placement.Alpha >= 1 && !panel.Covered.IsEmpty()) return AddFrame(outer, panel.Covered, paint);
+    const Rect inner = Inside(area, radius).Grown(-(panel.Border + panel.Blur / 2));
     if (inner.IsEmpty() || inner.Size().x * inner.Size().y < kLargeArea) return AddQuad(outer, paint);
 
-    AddQuad({outer.Min, {outer.Max.x, inner.Min.y}}, paint);
-    AddQuad({{outer.Min.x, inner.Max.y}, outer.Max}, paint);
-    AddQuad({{outer.Min.x, inner.Min.y}, {inner.Min.x, inner.Max.y}}, paint);
-    AddQuad({{inner.Max.x, inner.Min.y}, {outer.Max.x, inner.Max.y}}, paint);
+    AddFrame(outer, inner, paint);
     paint.Kind = Shading::Flat;
     if (panel.Top.A > 0 || panel.Bottom.A > 0) AddQuad(inner, paint);
 }
@@ -118,6 +121,13 @@ void CanvasMesh::AddQuad(const Rect& quad, const Paint& paint) {
     if (_sweep <= 0.5f) return AddPolygon(rightHalf.Cut(centre, -hand.AxisX), paint);
     AddPolygon(rightHalf, paint);
     AddPolygon(polygon.Cut(centre, -_placement.AxisX).Cut(centre, -hand.AxisX), paint);
+}
+
+void CanvasMesh::AddFrame(const Rect& outer, const Rect& inner, const Paint& paint) {
+    AddQuad({outer.Min, {outer.Max.x, inner.Min.y}}, paint);
+    AddQuad({{outer.Min.x, inner.Max.y}, outer.Max}, paint);
+    AddQuad({{outer.Min.x, inner.Min.y}, {inner.Min.x, inner.Max.y}}, paint);
+    AddQuad({{inner.Max.x, inner.Min.y}, {outer.Max.x, inner.Max.y}}, paint);
 }
 
 void CanvasMesh::AddPolygon(const Polygon& polygon, const Paint& paint) {

@@ -41,7 +41,11 @@ public:
         float Radius = 0;
         float Border = 0;
         float Blur = 0;
+        Rect Covered;  ///< A part that something opaque will lie on, so that it need not be drawn.
     };
+
+    /// The part of a panel that is clear of its corners and its smooth edge.
+    static Rect Inside(const Rect& area, float radius);
 
     void Clear();
     /// Applies to the outer space of all that follows.
@@ -79,6 +83,7 @@ private:
     struct Polygon;
 
     void AddQuad(const Rect& quad, const Paint& paint);
+    void AddFrame(const Rect& outer, const Rect& inner, const Paint& paint);
     void AddPolygon(const Polygon& polygon, const Paint& paint);
 
     std::vector<Vertex> _vertices;

@@ -84,7 +84,8 @@ void Image::DrawPanel(CanvasMesh& mesh, const Rect& area, hop::Color color) cons
         // On a circle the face is a smaller circle, or its shoulders would cover the border.
         const Vector2 narrowing(wholeRounding - Rounding(face, innerRadius), 0);
         face = {face.Min + narrowing, face.Max - narrowing};
-        mesh.AddPanel(area, {side, side, edge, _radius, _border});
+        const Rect covered = color.A < 1 ? Rect() : CanvasMesh::Inside(face, Rounding(face, innerRadius));
+        mesh.AddPanel(area, {side, side, edge, _radius, _border, 0, covered});
         mesh.AddPanel(face, {top, bottom, {}, innerRadius});
     } else {
         mesh.AddPanel(area, {top, bottom, edge, _radius, _border, _blur});

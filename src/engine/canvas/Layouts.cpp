@@ -23,6 +23,7 @@ void Stack::Describe(Schema<Stack>& schema) {
     schema.Field("spacing", &Stack::_spacing);
     schema.Field("padding", &Stack::_padding);
     schema.Field("align", &Stack::_align);
+    schema.Field("shrink", &Stack::_shrinks);
 }
 
 Vector2 Stack::NaturalSize(float width) const {
@@ -36,6 +37,13 @@ Vector2 Stack::NaturalSize(float width) const {
         size[across] = std::max(size[across], childSize[across]);
     }
     return size + 2.f * _padding;
+}
+
+void Stack::Adjust(Placement& placement) const {
+    const float excess = _shrinks ? Ratio(NaturalSize(placement.Size.x)[_axis], placement.Size[_axis]) : 0;
+    if (excess <= 1) return;
+    placement.Scale(Vector2(1 / excess));
+    placement.Size *= excess;
 }
 
 void Stack::Arrange(const SceneObject& child, Rect& area) const {

@@ -14,6 +14,7 @@ public:
     static void Describe(Schema<Stack>& schema);
 
     Vector2 NaturalSize(float width) const override;
+    void Adjust(Placement& placement) const override;
     void Arrange(const SceneObject& child, Rect& area) const override;
 
 protected:
@@ -24,6 +25,7 @@ private:
     float _spacing = 0;
     Vector2 _padding;
     Align _align = Align::Center;
+    bool _shrinks = false;  ///< Children that need more room than there is are scaled down together.
 };
 
 /// From left to right.

@@ -12,6 +12,7 @@ namespace {
 constexpr float kLineHeight = 1.15f;
 constexpr float kTracking = 0.02f;  ///< Room between letters for their outlines.
 constexpr float kWideningStep = 1.06f;
+constexpr float kLeeway = 1.001f;  ///< A box made to measure must not lose a line to rounding.
 constexpr int kMaxWidenings = 24;
 
 /// Cuts a colour tag off the front of the text, if one stands there, and sets `tint` as it says.
@@ -56,7 +57,7 @@ void TextLayout::Set(std::string_view text, Vector2 box, bool wraps, TextAlign a
     if (!wraps || box.x <= 0) return BreakLines(Placement::kBoundless, align);
 
     // Longer lines in smaller letters, until the block is no taller than the box would be at that scale.
-    float widening = 1;
+    float widening = kLeeway;
     for (int i = 0; i < kMaxWidenings; ++i, widening *= kWideningStep) {
         BreakLines(box.x * widening, align);
         if (box.y <= 0 || _size.y <= box.y * widening) return;

@@ -90,6 +90,12 @@ TEST_F(CanvasLayoutTest, LongTextStaysInsideItsRectangle) {
     }
 }
 
+TEST_F(CanvasLayoutTest, ALongPriceStaysOnItsButton) {
+    LoadOnCanvas("{use: kit/coin-button, name: Buy, size: [140, 60], text: 1234567890}");
+    EXPECT_GT(RectOf("Mark").Min.x, RectOf("Buy").Min.x);
+    EXPECT_LT(RectOf("Label").Max.x, RectOf("Buy").Max.x);
+}
+
 TEST_F(CanvasLayoutTest, OnlyWhatShowsCanBeRead) {
     LoadOnCanvas(R"(
         {use: kit/label, text: "Get <color=ffcc33>x2</color> <3"},
