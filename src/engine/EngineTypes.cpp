@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/content/ComponentType.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/RenderTypes.h"
@@ -14,6 +16,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<Animator, AudioSource, AudioListener>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, ConvexCollider>();
     types.Add<CharacterMover, RigidBody>();
+    types.Add<NavSurface, NavIgnore, NavLink, NavAgent>();
     AddRenderTypes(types);
     AddCanvasTypes(types);
 }

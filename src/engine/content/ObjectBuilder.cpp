@@ -1,6 +1,7 @@
 #include "engine/content/ObjectBuilder.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/content/Baker.h"
 #include "engine/content/ComponentType.h"
 #include "engine/world/World.h"
 
@@ -28,11 +29,18 @@ std::vector<SceneObject*> ObjectBuilder::Build(std::span<const Blueprint> bluepr
                 (record.*pass)(dynamic_cast<void*>(component), Value(fields, this, &component->Object()));
             }
         }
+        if (_purpose == Purpose::Scene) Bake();
     } catch (const ContentError&) {
         for (SceneObject* root : _roots) root->Destroy();
         throw;
     }
     return _roots;
+}
+
+void ObjectBuilder::Bake() const {
+    for (const auto& [component, fields] : _fields) {
+        if (auto* baker = dynamic_cast<Baker*>(component)) baker->Bake(_roots);
+    }
 }
 
 SceneObject& ObjectBuilder::Make(const Blueprint& blueprint, SceneObject* parent) {

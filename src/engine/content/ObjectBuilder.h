@@ -30,6 +30,7 @@ public:
     SceneObject* Follow(SceneObject& from, std::string_view path) const;
 
 private:
+    void Bake() const;
     SceneObject& Make(const Blueprint& blueprint, SceneObject* parent);
     SceneObject* FindRoot(std::string_view name) const;
     SceneObject* FindNearest(SceneObject& from, std::string_view name) const;

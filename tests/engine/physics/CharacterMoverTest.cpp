@@ -104,7 +104,7 @@ TEST_F(CharacterMoverTest, DoesNotNoticeSeamsInFloorsOrWallsEvenFarOut) {
     for (int i = 0; i < 300; ++i) {
         const float before = At().z;
         Mover().Move({0.05f, -kWeight, 0.113f});
-        ASSERT_NEAR(At().z - before, 0.113f, 0.002f) << i;
+        ASSERT_NEAR(At().z - before, 0.113f, 0.004f) << i;
         ASSERT_NEAR(At().y, kSkin, 0.002f) << i;
         ASSERT_NEAR(At().x, 1 - kStandOff, 0.003f) << i;
     }

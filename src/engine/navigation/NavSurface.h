@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/content/Baker.h"
+#include "engine/content/Schema.h"
+
+namespace hop {
+
+class NavMesh;
+
+/// The walker that a navigation mesh is made for.
+struct NavWalker {
+    static void Describe(Schema<NavWalker>& schema);
+
+    float Radius = 0.3f;
+    float Height = 1.6f;
+    float StepHeight = 0.35f;
+    float SlopeLimit = 46;  ///< Degrees.
+};
+
+/// Gives its scene a navigation mesh, baked at load from the still, solid colliders on some layers, switched on or
+/// not, and from the scene's links. A scene has one.
+class NavSurface : public Component, public Baker {
+public:
+    static void Describe(Schema<NavSurface>& schema);
+    /// Null in a scene that has none.
+    static const NavSurface* Current();
+
+    NavSurface();
+    ~NavSurface() override;
+
+    NavMesh& Mesh() const { return *_mesh; }
+    void Bake(std::span<SceneObject* const> roots) override;
+
+private:
+    void OnCreate() override;
+
+    LayerMask _layers = LayerMask::All();
+    NavWalker _walker;
+    std::unique_ptr<NavMesh> _mesh;
+};
+
+/// Keeps the colliders on its object and below it out of the mesh, as for a moving platform or a door.
+class NavIgnore : public Component {};
+
+/// A way between two places of the mesh that cannot be walked: a jump, a drop, a ladder.
+class NavLink : public Component {
+public:
+    static void Describe(Schema<NavLink>& schema);
+
+    /// Both are in the world.
+    Vector3 From() const { return Object().ToWorld(_start); }
+    Vector3 To() const { return Object().ToWorld(_end); }
+    /// Tells an agent's owner what kind of link it is.
+    int Area() const { return _area; }
+    bool IsTwoWay() const { return _isTwoWay; }
+    SourceLine Where() const { return _where; }
+
+private:
+    Vector3 _start;
+    Vector3 _end;
+    int _area = 0;
+    bool _isTwoWay = false;
+    SourceLine _where;
+};
+
+}  // namespace hop
