@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/behaviour/Movement.h"
+#include "engine/behaviour/Tasks.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/content/ComponentType.h"
 #include "engine/navigation/NavAgent.h"
@@ -17,6 +19,7 @@ void AddEngineTypes(TypeRegistry& types) {
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, ConvexCollider>();
     types.Add<CharacterMover, RigidBody>();
     types.Add<NavSurface, NavIgnore, NavLink, NavAgent>();
+    types.Add<BehaviorTree, Sequence, Selector, When, Wait, Do, Face, Patrol>();
     AddRenderTypes(types);
     AddCanvasTypes(types);
 }

@@ -1,5 +1,7 @@
 #include "player/RobotHealth.h"
 
+#include "enemies/robots/BotController.h"
+
 namespace hop {
 
 void RobotHealth::TakeDamage(float damage, Vector3 direction, const Action& /*actionKill*/) {
@@ -8,6 +10,7 @@ void RobotHealth::TakeDamage(float damage, Vector3 direction, const Action& /*ac
     if (!IsDead()) return;
     Explode(direction);
     OnDead.Invoke();
+    if (auto* robot = Get<BotController>()) robot->Die();
 }
 
 }  // namespace hop

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "level/TargetZone.h"
+
+namespace hop {
+
+class HealthBar;
+class RobotHealth;
+
+/// A boss's arena. Each time the player enters, the boss is whole again and its bar takes the level bar's place.
+class BattlePlayer : public TargetZone {
+public:
+    static void Describe(Schema<BattlePlayer>& schema);
+
+    AuthoredEvent<> WinAction;
+    bool IsHideWeaponWhenWin = true;
+
+private:
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnDisable() override;
+    void EndBattle();
+    void BossDead();
+
+    Ref<RobotHealth> _botHealth;
+    Ref<HealthBar> _healthBarBot;
+    bool _isBattle = false;
+};
+
+}  // namespace hop

@@ -1,0 +1,30 @@
+#include "engine/behaviour/Task.h"
+
+namespace hop {
+
+void Task::Describe(Schema<Task>& schema) {
+    schema.Check(&Task::Join);
+}
+
+void Task::Join(const Value& value) {
+    _tree = Object().GetInParents<BehaviorTree>();
+    if (!_tree) value.Fail("a task must stand below a BehaviorTree");
+    for (const SceneObject* child : Object().Children()) {
+        if (Task* branch = child->Get<Task>()) _branches.emplace_back(branch);
+    }
+}
+
+TaskStatus Task::Run() {
+    if (!std::exchange(_isRunning, true)) OnBegin();
+    const TaskStatus status = OnUpdate();
+    if (status != TaskStatus::Running) Abort();
+    return status;
+}
+
+void Task::Abort() {
+    if (!std::exchange(_isRunning, false)) return;
+    for (Task* branch : _branches) branch->Abort();
+    OnEnd();
+}
+
+}  // namespace hop
