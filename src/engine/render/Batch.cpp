@@ -8,8 +8,7 @@ namespace {
 
 using Kind = Gpu::Attribute::Kind;
 
-/// An edge of fewer pixels than this shows no steps worth smoothing.
-constexpr float kShortestFringe = 4;
+
 /// A fringe has no pattern, but this much of its ink, out of 256.
 constexpr int kInkInFringe = 90;
 
@@ -121,7 +120,7 @@ void Batch::AddBare(const MeshRenderer& renderer, const Mesh& mesh, const Matrix
     KeepFacing(mesh, matrix, eye);
 }
 
-void Batch::AddFringeTo(Batch& fringes, const Mesh& mesh, const View& view) const {
+void Batch::AddFringeTo(Batch& fringes, const Mesh& mesh, const View& view, float shortestEdge) const {
     const Vertex* placed = &_vertices[_vertexCount - mesh.Points.size()];
     const auto pixelAt = [&](Vector3 at) {
         return std::max(Dot(at - view.Position, view.Forward), 0.f) / view.PixelsPerUnit;
@@ -142,7 +141,7 @@ void Batch::AddFringeTo(Batch& fringes, const Mesh& mesh, const View& view) cons
             if (_facesEye[mesh.Neighbours[i][corner]]) continue;
             const Vertex& from = placed[mesh.Triangles[i][corner]];
             const Vertex& to = placed[mesh.Triangles[i][(corner + 1) % 3]];
-            if (Distance(from.Position, to.Position) < kShortestFringe * pixelAt(from.Position)) continue;
+            if (Distance(from.Position, to.Position) < shortestEdge * pixelAt(from.Position)) continue;
 
             Vector3 outwards = Normalized(Cross(to.Position - from.Position, view.Position - from.Position));
             const Vector3 third = placed[mesh.Triangles[i][(corner + 2) % 3]].Position;

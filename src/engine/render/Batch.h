@@ -49,8 +49,8 @@ public:
     /// The same, with nothing but their positions.
     void AddBare(const MeshRenderer& renderer, const Mesh& mesh, const Matrix4& matrix, Vector3 eye);
     /// Smooths the outline of the mesh just added, by adding to another batch a strip that fades out over one pixel.
-    /// Without a graphics processor this costs a fraction of multisampling.
-    void AddFringeTo(Batch& fringes, const Mesh& mesh, const View& view) const;
+    /// Without a graphics processor this costs a fraction of multisampling. Edges shorter than so many pixels get none.
+    void AddFringeTo(Batch& fringes, const Mesh& mesh, const View& view, float shortestEdge) const;
     void AddQuad(const std::array<Vertex, 4>& corners);
 
     void Upload();

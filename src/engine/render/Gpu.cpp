@@ -40,6 +40,13 @@ Handle MakeStorage(GLenum attachment, GLenum format, glm::ivec2 size) {
     return storage;
 }
 
+/// A buffer that keeps its size lets the driver use its memory again.
+void Refill(GLenum buffer, std::span<const std::byte> bytes, size_t& room) {
+    if (bytes.size() > room) room = bytes.size() * 3 / 2;
+    glBufferData(buffer, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(buffer, 0, std::ssize(bytes), bytes.data());
+}
+
 void BindFramebuffer(GLuint framebuffer, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
@@ -177,8 +184,8 @@ Geometry::Geometry(size_t vertexSize, std::initializer_list<Attribute> attribute
 void Geometry::Upload(std::span<const std::byte> vertices, std::span<const uint32_t> indices) {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STREAM_DRAW);
+    Refill(GL_ARRAY_BUFFER, vertices, _vertexRoom);
+ Refill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), _indexRoom);
 }
 
 void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
@@ -188,6 +195,10 @@ void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
                    reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
     ++PerRun<Counters>().DrawCalls;
     PerRun<Counters>().Triangles += static_cast<int>(indexCount / 3);
+}
+
+bool IsSoftware() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
 }
 
 }  // namespace hop::Gpu

@@ -130,6 +130,8 @@ private:
     Handle _vertices;
     Handle _indices;
     Handle _layout;
+ size_t _vertexRoom = 0;  ///< In bytes, like the next.
+ size_t _indexRoom = 0;
 };
 
 /// What has been drawn since the frame began. One per run.
@@ -137,5 +139,8 @@ struct Counters {
     int DrawCalls = 0;
     int Triangles = 0;
 };
+
+/// There is no graphics processor behind the driver.
+bool IsSoftware();
 
 }  // namespace hop::Gpu

@@ -22,10 +22,17 @@ constexpr float kSmallestCaster = 0.25f;
 constexpr float kCasterPixelsPerUnit = 11;
 
 /// A mesh whose radius is fewer pixels than this is left out.
-constexpr float kSmallestSpeck = 1.6f;
+constexpr float kSmallestSpeck = 2.2f;
 /// At this distance the haze lets a mesh do with half the detail.
 constexpr float kCoarseningDistance = 400;
 constexpr float kEffectsDepth = 110;
+/// What a software driver draws in good time, counting those that face away.
+constexpr size_t kSoftwareTriangles = 24000;
+constexpr float kLeastFineness = 0.55f;
+/// What is nearer than this stays fine, however crowded the view.
+constexpr float kCloseUp = 8.5f;
+/// An edge of fewer pixels than this shows no steps worth smoothing.
+constexpr float kShortestFringe = 5;
 
 Vector3 Rgb(Color color) {
     return {color.R, color.G, color.B};
@@ -112,6 +119,7 @@ void Painter::CastShadows(const View& view, const Lighting& light) {
 void Painter::PaintWorld(const View& view, const Lighting& light) {
     Begin(view, light);
     Gather(view, light, true);
+ FitBudget();
     _fringes.Clear();
     _fringes.Use({.IsShadowed = true});
     Fill(_solids, _solidItems, view, true);
@@ -147,7 +155,26 @@ const Mesh& Painter::MeshOf(Shape shape, int detail) {
     return mesh;
 }
 
+float Painter::FinenessOf(const Item& item) const {
+    return Lerp(1, _fineness, (std::abs(item.Order) - kCloseUp) / kCloseUp * 2);
+}
+
+const Mesh& Painter::MeshOf(const Item& item) {
+    const Form& form = item.Renderer->Form();
+    return MeshOf(form.Shape, DetailFor(form, item.PixelsPerUnit * FinenessOf(item)));
+}
+
+void Painter::FitBudget() {
+    const auto countTriangles = [this] {
+        size_t count = 0;
+        for (const Item& item : _solidItems) count += MeshOf(item).Triangles.size();
+        return count;
+    };
+    while (_isSoftware && _fineness > kLeastFineness && countTriangles() > kSoftwareTriangles) _fineness *= 0.8f;
+}
+
 void Painter::Begin(const View& view, const Lighting& light) {
+    _fineness = 1;
     _solidItems.clear();
     _seeThroughItems.clear();
     _solids.Clear();
@@ -167,7 +194,8 @@ void Painter::Begin(const View& view, const Lighting& light) {
         program.Set("worldToShadow", worldToShadow);
         program.Set("viewForward", view.Forward);
         program.Set("towardsSun", light.TowardsSun());
-        program.Set("sunlight", Rgb(light.Sunlight));
+        program.Set("halfway", Normalized(light.TowardsSun() - view.Forward));
+ program.Set("sunlight", Rgb(light.Sunlight));
         program.Set("skyLight", Rgb(light.SkyLight));
         program.Set("groundLight", Rgb(light.GroundLight));
         program.Set("shadowLoss", Rgb(light.Sunlight) / fullLight);
@@ -193,26 +221,28 @@ void Painter::Consider(const MeshRenderer& renderer, Vector4 bounds, const View&
     const float pixels = bounds.w * view.PixelsPerUnit / std::max(distance - bounds.w / 2, 1.f);
     if (!(pixels >= kSmallestSpeck) || material.Opacity() <= 0) return;
 
-    const int detail = DetailFor(form, 2 * pixels / Length(form.Size) / (1 + distance / kCoarseningDistance));
+    const float scale = 2 * pixels / Length(form.Size) / (1 + distance / kCoarseningDistance);
     const int sheet = static_cast<int>(material.BaseMap.Pattern);
     if (IsSeeThrough(material)) {
-        _seeThroughItems.push_back({&renderer, {sheet}, detail, form.Shape == Shape::Plane ? 0 : 1, -distance});
+        _seeThroughItems.push_back({&renderer, {sheet}, scale, form.Shape == Shape::Plane ? 0 : 1, -distance});
         return;
     }
     // What hides most comes first: near before far, patterned ground before the plain bulk under it, the sea last.
     isShadowed = isShadowed && material.Glow < 1 && form.Shape != Shape::Plane;
     const int tier = form.Shape == Shape::Plane ? 2 : (isShadowed ? 0 : 1);
-    _solidItems.push_back({&renderer, {sheet, isShadowed}, detail, tier * Batch::kParticleSheet - sheet, distance});
+    _solidItems.push_back({&renderer, {sheet, isShadowed}, scale, tier * Batch::kParticleSheet - sheet, distance});
 }
 
 void Painter::Fill(Batch& batch, std::vector<Item>& items, const View& view, bool addsFringes) {
     std::ranges::sort(items, {}, [](const Item& item) { return std::pair(item.Group, item.Order); });
     for (const Item& item : items) {
         const MeshRenderer& renderer = *item.Renderer;
-        const Mesh& mesh = MeshOf(renderer.Form().Shape, item.Detail);
+        const Mesh& mesh = MeshOf(item);
         batch.Use(item.State);
         batch.AddSurface(renderer, mesh, renderer.Object().DrawnMatrix(), view.Position);
-        if (addsFringes) batch.AddFringeTo(_fringes, mesh, view);
+        const float shortest = kShortestFringe / (FinenessOf(item) * FinenessOf(item));
+        const bool isLarge = item.PixelsPerUnit * Length(renderer.Form().Size) > 3 * shortest;
+        if (addsFringes && isLarge) batch.AddFringeTo(_fringes, mesh, view, shortest);
     }
 }
 

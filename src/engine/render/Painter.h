@@ -29,16 +29,19 @@ private:
     struct Item {
         const MeshRenderer* Renderer;
         Batch::State State;
-        int Detail;
+        float PixelsPerUnit;
         int Group;  ///< Groups are drawn in order, and each by rising `Order`.
-        float Order;
+        float Order;  ///< Its distance; negative where the farthest must come first.
     };
 
     enum Variant { kPatterned = 1, kShadowed = 2, kBlended = 4 };
 
     void Gather(const View& view, const Lighting& light, bool hasShadows);
     void Consider(const MeshRenderer& renderer, Vector4 bounds, const View& view, bool isShadowed);
-    void Fill(Batch& batch, std::vector<Item>& items, const View& view, bool addsFringes = false);
+    float FinenessOf(const Item& item) const;
+ const Mesh& MeshOf(const Item& item);
+ void FitBudget();
+ void Fill(Batch& batch, std::vector<Item>& items, const View& view, bool addsFringes = false);
     void Begin(const View& view, const Lighting& light);
     void PaintWithoutSky(const View& view);
     void PaintSky(const View& view, const Lighting& light);
@@ -54,6 +57,9 @@ private:
     Gpu::Texture _shadowMap;
     Gpu::Target _shadowTarget;
     Matrix4 _worldToSun;
+
+ bool _isSoftware = Gpu::IsSoftware();
+ float _fineness = 1;  ///< Below 1 when the view is so crowded that its meshes must be coarser.
 
     std::vector<Item> _solidItems;
     std::vector<Item> _seeThroughItems;

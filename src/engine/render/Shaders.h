@@ -19,6 +19,7 @@ uniform mat4 worldToClip;
 uniform mat4 worldToShadow;
 uniform vec3 viewForward;
 uniform vec3 towardsSun;
+uniform vec3 halfway;
 uniform vec3 sunlight;
 uniform vec3 skyLight;
 uniform vec3 groundLight;
@@ -42,10 +43,13 @@ void main() {
     vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (1.0 + 0.14 * rim * rim * (1.0 - n.y * n.y));
     vec4 light = vec4(mix(ambient + sunlight * sun, vec3(1.0), glowAndHaze.x), 1.0);
 
-    vPaper = paper * light;
+    float gloss = pow(max(dot(n, halfway), 0.0), 12.0) * (1.0 - glowAndHaze.x);
+    vec4 sheen = vec4(sunlight * (gloss * 0.45), 0.0);
+
+    vPaper = paper * light + sheen * paper.a;
     vFog = vec2((gl_Position.w - fogRange.x) / (fogRange.y - fogRange.x), glowAndHaze.y);
 #if PATTERN
-    vInk = ink * light;
+    vInk = ink * light + sheen * ink.a;
     vUv = uv;
 #endif
 #if SHADOW
