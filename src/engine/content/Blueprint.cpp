@@ -117,7 +117,8 @@ public:
         Scope scope = user ? Scope::OfTemplate(outer) : Scope::Inside(outer);
         BindParameters(node, user, outer, scope);
         if (const NodePtr names = node.Find("let")) {
-            for (const auto& [name, value] : Value(names).Entries()) {
+            const Value map(names->Is == Node::Kind::Scalar ? scope.Resolve(names) : names);
+            for (const auto& [name, value] : map.Entries()) {
                 scope.Bind(name, scope.Resolve(value.Source()), Scope::Reach::Below);
             }
         }

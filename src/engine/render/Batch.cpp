@@ -8,7 +8,6 @@ namespace {
 
 using Kind = Gpu::Attribute::Kind;
 
-
 /// A fringe has no pattern, but this much of its ink, out of 256.
 constexpr int kInkInFringe = 90;
 

@@ -185,7 +185,7 @@ void Geometry::Upload(std::span<const std::byte> vertices, std::span<const uint3
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     Refill(GL_ARRAY_BUFFER, vertices, _vertexRoom);
- Refill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), _indexRoom);
+    Refill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), _indexRoom);
 }
 
 void Geometry::Draw(size_t firstIndex, size_t indexCount) const {

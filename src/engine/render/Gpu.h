@@ -130,8 +130,8 @@ private:
     Handle _vertices;
     Handle _indices;
     Handle _layout;
- size_t _vertexRoom = 0;  ///< In bytes, like the next.
- size_t _indexRoom = 0;
+    size_t _vertexRoom = 0;  ///< In bytes, like the next.
+    size_t _indexRoom = 0;
 };
 
 /// What has been drawn since the frame began. One per run.

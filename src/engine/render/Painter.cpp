@@ -119,7 +119,7 @@ void Painter::CastShadows(const View& view, const Lighting& light) {
 void Painter::PaintWorld(const View& view, const Lighting& light) {
     Begin(view, light);
     Gather(view, light, true);
- FitBudget();
+    FitBudget();
     _fringes.Clear();
     _fringes.Use({.IsShadowed = true});
     Fill(_solids, _solidItems, view, true);
@@ -195,7 +195,7 @@ void Painter::Begin(const View& view, const Lighting& light) {
         program.Set("viewForward", view.Forward);
         program.Set("towardsSun", light.TowardsSun());
         program.Set("halfway", Normalized(light.TowardsSun() - view.Forward));
- program.Set("sunlight", Rgb(light.Sunlight));
+        program.Set("sunlight", Rgb(light.Sunlight));
         program.Set("skyLight", Rgb(light.SkyLight));
         program.Set("groundLight", Rgb(light.GroundLight));
         program.Set("shadowLoss", Rgb(light.Sunlight) / fullLight);

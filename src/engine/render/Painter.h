@@ -30,7 +30,7 @@ private:
         const MeshRenderer* Renderer;
         Batch::State State;
         float PixelsPerUnit;
-        int Group;  ///< Groups are drawn in order, and each by rising `Order`.
+        int Group;    ///< Groups are drawn in order, and each by rising `Order`.
         float Order;  ///< Its distance; negative where the farthest must come first.
     };
 
@@ -39,9 +39,9 @@ private:
     void Gather(const View& view, const Lighting& light, bool hasShadows);
     void Consider(const MeshRenderer& renderer, Vector4 bounds, const View& view, bool isShadowed);
     float FinenessOf(const Item& item) const;
- const Mesh& MeshOf(const Item& item);
- void FitBudget();
- void Fill(Batch& batch, std::vector<Item>& items, const View& view, bool addsFringes = false);
+    const Mesh& MeshOf(const Item& item);
+    void FitBudget();
+    void Fill(Batch& batch, std::vector<Item>& items, const View& view, bool addsFringes = false);
     void Begin(const View& view, const Lighting& light);
     void PaintWithoutSky(const View& view);
     void PaintSky(const View& view, const Lighting& light);
@@ -58,8 +58,8 @@ private:
     Gpu::Target _shadowTarget;
     Matrix4 _worldToSun;
 
- bool _isSoftware = Gpu::IsSoftware();
- float _fineness = 1;  ///< Below 1 when the view is so crowded that its meshes must be coarser.
+    bool _isSoftware = Gpu::IsSoftware();
+    float _fineness = 1;  ///< Below 1 when the view is so crowded that its meshes must be coarser.
 
     std::vector<Item> _solidItems;
     std::vector<Item> _seeThroughItems;

@@ -1,0 +1,87 @@
+#include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
+#include "support/TestRun.h"
+
+namespace hop {
+namespace {
+
+/// Walks along X in physics steps.
+class SteadyWalker : public Component {
+    void OnPhysicsStep() override { Object().SetPosition(Object().Position() + kRight * (6 * Time::Delta())); }
+};
+
+class CameraTest : public TestRun {
+protected:
+    static Vector3 Eye() { return Camera::Main()->Object().Position(); }
+};
+
+TEST_F(CameraTest, ProjectsToPixelsFromTheBottomLeftAndBack) {
+    Load("[{at: [1, 2, 3], rotate: [0, 90, 0], Camera: {fieldOfView: 90}}]");
+    const Camera& camera = *Camera::Main();
+    const Vector3 point{11, 7, -7};
+    EXPECT_LT(Distance(camera.WorldToScreenPoint(point), Vector3(1000, 540, 10)), 0.01f);
+    EXPECT_LT(Angle(camera.ScreenPointToRay({1000, 540}).Direction, point - Eye()), 0.1f);
+    EXPECT_LT(camera.WorldToScreenPoint({-5, 2, 3}).z, 0);
+}
+
+TEST_F(CameraTest, BlendsToTheHighestPriorityAndBackWhenThatGoes) {
+    Load(R"(
+- {Camera: {}}
+- {name: High, at: [10, 0, 0], active: false, VirtualCamera: {priority: 20, blendTime: 1}}
+- {name: Low, at: [2, 0, 0], VirtualCamera: {}}
+)");
+    Frames();
+    EXPECT_EQ(Eye().x, 2);
+    Find("High").SetActive(true);
+    Wait(0.5f);
+    EXPECT_NEAR(Eye().x, 6, 0.3f);
+    Wait(0.6f);
+    EXPECT_EQ(Eye().x, 10);
+    Find("High").Destroy();
+    Wait(1);
+    EXPECT_EQ(Eye().x, 2);
+}
+
+TEST_F(CameraTest, PullsInBeforeAWallAtOnceAndBacksOutSlowly) {
+    Load(R"(
+- {Camera: {}}
+- {name: Target}
+- {ChaseCamera: {follow: /Target, obstacles: Ground}}
+- {name: Wall, active: false, layer: Ground, at: [0, 0, -3.5], BoxCollider: {size: [9, 9, 1]}}
+)");
+    Frames();
+    EXPECT_NEAR(Eye().z, -7, 0.01f);
+    Find("Wall").SetActive(true);
+    Frames();
+    EXPECT_GT(Eye().z, -3 + View::kNear);
+    Find("Wall").SetActive(false);
+    Frames();
+    EXPECT_GT(Eye().z, -4);
+    Wait(2);
+    EXPECT_NEAR(Eye().z, -7, 0.05f);
+}
+
+TEST_F(CameraTest, FollowsPhysicsStepsEvenlyAndDoesNotSmearATeleport) {
+    AddTypes<SteadyWalker>();
+    Load("[{Camera: {}}, {name: Target, SteadyWalker: {}}, {ChaseCamera: {follow: /Target}}]");
+    _frameTime = 1.f / 144;
+    Wait(1);
+    for (int frame = 0; frame < 20; ++frame) {
+        const float before = Eye().x;
+        Frames();
+        EXPECT_NEAR(Eye().x - before, 6 * _frameTime, 0.002f);
+    }
+    Find("Target").SetPosition({0, 50, 0});
+    Frames();
+    EXPECT_NEAR(Eye().y, 50, 0.01f);
+}
+
+TEST_F(CameraTest, NoiseShakesTheViewButNotTheHeadingThatSteeringUses) {
+    Load("[{Camera: {}}, {VirtualCamera: {}, CameraNoise: {amplitudeGain: 2}}]");
+    Wait(0.1f);
+    EXPECT_GT(Angle(Camera::Main()->CurrentView().Forward, kForward), 0.3f);
+    EXPECT_EQ(Camera::Main()->Object().Forward(), kForward);
+}
+
+}  // namespace
+}  // namespace hop

@@ -1,0 +1,87 @@
+#include <stb_image.h>
+
+#include "engine/platform/Window.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "support/TestRun.h"
+
+namespace hop {
+namespace {
+
+/// A base, so that it outlives the run.
+struct WithWindow {
+    Window Display{"test", {1280, 720}, Window::Kind::Offscreen};
+};
+
+class DrawingTest : WithWindow, public TestRun {
+protected:
+    /// Draws a frame, and reads from its capture the pixel so far right of and above the middle.
+    Vector3 Pixel(int right = 0, int up = 0) {
+        const std::filesystem::path file = DataFolder() / "shot.png";
+        Screen::RequestCapture(file);
+        Screen::Draw();
+        int width = 0;
+        int height = 0;
+        const std::unique_ptr<uint8_t, void (*)(void*)> pixels(stbi_load(file.c_str(), &width, &height, nullptr, 3),
+                                                               stbi_image_free);
+        if (!pixels) throw std::runtime_error("nothing was captured");
+        const uint8_t* pixel = pixels.get() + ((height / 2 - up) * width + width / 2 + right) * 3;
+        return Vector3(pixel[0], pixel[1], pixel[2]) / 255.f;
+    }
+
+    static bool IsNear(Vector3 seen, Vector3 expected) { return Distance(seen, expected) < 0.03f; }
+};
+
+TEST_F(DrawingTest, ShowsMeshesAsTheyMoveFadeAndSwitchOff) {
+    Load(R"(
+- {Camera: {}}
+- {name: Red, at: [0, 0, -50], MeshRenderer: {color: ff0000, glow: 1}}
+- {name: Blue, at: [0, 0, 9], MeshRenderer: {size: [30, 30, 1], color: 0000ff, glow: 1}}
+)");
+    EXPECT_TRUE(IsNear(Pixel(), {0, 0, 1}));
+    Find("Red").SetPosition({1, 1, 5});
+    EXPECT_TRUE(IsNear(Pixel(140, 140), {1, 0, 0}));
+    Find<MeshRenderer>("Red").Material().SetFloat("_Fade", 0.5f);
+    EXPECT_TRUE(IsNear(Pixel(140, 140), {0.5f, 0, 0.5f}));
+    Find("Red").SetActive(false);
+    EXPECT_TRUE(IsNear(Pixel(140, 140), {0, 0, 1}));
+}
+
+TEST_F(DrawingTest, WhatStandsOutOfSightStillCastsItsShadow) {
+    Load(R"(
+- {at: [0, 5, 0], rotate: [90, 0, 0], Camera: {}}
+- {Sky: {sun: [80, 0], sunlight: [0.5, 0.5, 0.5], skyLight: [0.4, 0.4, 0.4]}}
+- {MeshRenderer: {size: [20, 1, 20]}}
+- {name: Roof, at: [0, 8, 1.3], MeshRenderer: {size: [2, 1, 2]}}
+)");
+    const float shaded = Pixel().x;
+    Find("Roof").SetActive(false);
+    EXPECT_GT(Pixel().x, shaded + 0.4f);
+}
+
+TEST_F(DrawingTest, ImagesShowPortraitsAndWhatACameraSees) {
+    AddFile("pictures/booth", "{size: [64, 64]}");
+    Load(R"(
+- {Camera: {}}
+- {at: [0, 0, 9], MeshRenderer: {size: [30, 30, 1], color: 0000ff, glow: 1}}
+- {at: [0, -500, 0], Camera: {picture: pictures/booth, far: 10}}
+- {name: Sitter, at: [0, -500, 2], MeshRenderer: {color: ff0000, glow: 1}}
+- Canvas: {}
+  children:
+    - RectTransform: {position: [-300, 0], size: [200, 200]}
+      Image: {sprite: {model: {at: [7, 7, 7], MeshRenderer: {shape: Sphere, color: 00ff00, glow: 1}}}}
+    - RectTransform: {position: [300, 0], size: [200, 200]}
+      Image: {sprite: pictures/booth}
+)");
+    Frames();
+    EXPECT_TRUE(IsNear(Pixel(-300), {0, 1, 0}));
+    EXPECT_TRUE(IsNear(Pixel(-300 + 90, 90), {0, 0, 1}));
+    EXPECT_TRUE(IsNear(Pixel(300), {1, 0, 0}));
+    Find("Sitter").SetActive(false);
+    Frames();
+    EXPECT_TRUE(IsNear(Pixel(300), {0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace hop
