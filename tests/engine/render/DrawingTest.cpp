@@ -1,4 +1,4 @@
-#include <stb_image.h>
+#include <stb/stb_image.h>
 
 #include "engine/platform/Window.h"
 #include "engine/render/Gpu.h"
@@ -69,9 +69,11 @@ TEST_F(DrawingTest, ImagesShowPortraitsAndWhatACameraSees) {
 - {name: Sitter, at: [0, -500, 2], MeshRenderer: {color: ff0000, glow: 1}}
 - Canvas: {}
   children:
-    - RectTransform: {position: [-300, 0], size: [200, 200]}
+    - at: [-300, 0, 0]
+      RectTransform: {size: [200, 200]}
       Image: {sprite: {model: {at: [7, 7, 7], MeshRenderer: {shape: Sphere, color: 00ff00, glow: 1}}}}
-    - RectTransform: {position: [300, 0], size: [200, 200]}
+    - at: [300, 0, 0]
+      RectTransform: {size: [200, 200]}
       Image: {sprite: pictures/booth}
 )");
     Frames();
