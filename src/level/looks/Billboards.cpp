@@ -1,5 +1,6 @@
 #include "level/looks/Billboards.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "level/CurrentPlayer.h"
 
@@ -41,7 +42,7 @@ void UIAim::OnCreate() {
 
 ScreenRay UIAim::GetRay() const {
     const Camera* camera = Camera::Main();
-    return camera && _pointShoot ? camera->ScreenPointToRay(Vector2(_pointShoot->Position())) : ScreenRay();
+    return camera && _pointShoot ? camera->ScreenPointToRay(_pointShoot->ScreenRect().Centre()) : ScreenRay();
 }
 
 }  // namespace hop

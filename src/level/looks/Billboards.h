@@ -5,6 +5,8 @@
 
 namespace hop {
 
+class RectTransform;
+
 /// Turns its forward axis to the camera.
 class FollowCamera : public Component {
     void OnFrame() override;
@@ -42,7 +44,7 @@ private:
     void OnCreate() override;
 
     static inline Ref<UIAim> _instance;
-    Ref<SceneObject> _pointShoot;
+    Ref<RectTransform> _pointShoot;
 };
 
 }  // namespace hop

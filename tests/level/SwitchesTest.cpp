@@ -1,0 +1,153 @@
+#include "engine/store/Store.h"
+#include "game/Pref.h"
+#include "game/data/WeaponCatalog.h"
+#include "game/events/GameEvents.h"
+#include "level/LevelRun.h"
+#include "level/doors/Doors.h"
+#include "level/switches/Drivers.h"
+#include "level/switches/Switch.h"
+#include "level/tutorial/TutorialMarkers.h"
+
+namespace hop {
+namespace {
+
+class LevelSwitches : public LevelRun {};
+
+TEST_F(LevelSwitches, SavedLeverDrivesActionsThatStartAfterIt) {
+    constexpr std::string_view kScene = R"(
+- {name: Lever, Switch: {_id: lever, _interactSwitches: [/Raft, null, /Gate, /Flap]}}
+- {name: Near, at: [0, 0, 1]}
+- {name: Far, at: [0, 0, 6]}
+- {name: Raft, at: [0, 0, 1], InteractMovePlatform: {_startPlatform: /Near, _endPlatform: /Far}}
+- {name: Gate, at: [3, 0, 0], rotate: [0, 90, 0], InteractMoveNormal: {_targetDirection: [0, 0, 2], _duration: 1}}
+- {name: Flap, InteractRotate: {_eulerStart: [0, 10, 0], _eulerRotate: [0, 80, 0], _duration: 1}}
+)";
+    Load(kScene);
+    Wait(2);
+    EXPECT_TRUE(IsAt("Raft", {0, 0, 1}));
+    Find<Switch>("Lever").Interact(nullptr);
+
+    Restart();
+    Load(kScene);
+    Wait(2);
+    EXPECT_TRUE(IsAt("Raft", {0, 0, 6}, 0.05f));
+    EXPECT_TRUE(IsAt("Gate", {5, 0, 0}));
+    EXPECT_NEAR(Find("Flap").EulerAngles().y, 80, 0.1f);
+
+    Find<Switch>("Lever").Unactive();
+    Wait(2);
+    EXPECT_TRUE(IsAt("Raft", {0, 0, 1}, 0.05f));
+    EXPECT_NEAR(Find("Flap").EulerAngles().y, 10, 0.1f);
+}
+
+TEST_F(LevelSwitches, ResettingLeverGoesOffByItselfAndSavesThat) {
+    Store::SetBool("lever", true);
+    Load(R"(
+- {name: Lever, Switch: {_id: lever, IsResetActive: true, _interactSwitches: [/Swap]}}
+- {name: Swap, InteractActiveSetup: {ActiveSetup: [{IsActive: false, ObjectActive: /Wall}, {IsActive: true}]}}
+- {name: Wall}
+)");
+    Wait(1.9f);
+    EXPECT_FALSE(Find("Wall").IsActive());
+    Wait(0.3f);
+    EXPECT_TRUE(Find("Wall").IsActive());
+    EXPECT_FALSE(Store::GetBool("lever"));
+}
+
+TEST_F(LevelSwitches, LeverAsksForEveryItem) {
+    const auto item = [](int id) {
+        auto record = std::make_shared<InventoryDataAsset>();
+        record->ID = id;
+        return Asset<InventoryDataAsset>(record);
+    };
+    Load("[{name: Lever, Switch: {_id: lever, _listInventoryRequires: [{ID: 1}, {ID: 2}]}}]");
+    EXPECT_FALSE(Find<Switch>("Lever").IsCanInteract({item(1), item(1), nullptr}));
+    EXPECT_TRUE(Find<Switch>("Lever").IsCanInteract({item(3), item(2), item(1)}));
+}
+
+TEST_F(LevelSwitches, OtherDriversSkipEmptyTargetsAndFireOnce) {
+    Load(R"(
+- use: visitor
+- {name: Action, Tally: {}, InteractSwitch: {ActionSwitch: Tally.Add}}
+- {name: Tap, ObjectTap: {_id: tap, _interacts: [null, /Action]}}
+- {SwitchInitializer: {_delay: 1, _interactSwitches: [null, /Action]}}
+- name: Zone
+  layer: Trigger
+  BoxCollider: {isTrigger: true}
+  Tally: {}
+  TriggerSetup: {_layermask: Player, IsDisableWhenTrigger: true, Active: Tally.Add}
+)");
+    Wait(3);
+    EXPECT_EQ(CountAt("Action"), 1);
+    for (int i = 0; i < 2; ++i) {
+        Find<Component>("Tap").OnPress();
+        Visit();
+        Leave();
+    }
+    EXPECT_EQ(CountAt("Action"), 2);
+    EXPECT_TRUE(Store::GetBool("tap"));
+    EXPECT_EQ(CountAt("Zone"), 1);
+    Find<TriggerSetup>("Zone").Reset();
+    Visit();
+    EXPECT_EQ(CountAt("Zone"), 2);
+}
+
+TEST_F(LevelSwitches, TimerKeepsItsCycle) {
+    Load(R"(
+- {name: Lamp, active: false}
+- SwitchAuto:
+    {_timeDelayStart: 1, _timeDelayOn: 2, _timeDelayOff: 3,
+     _active: {on: /Lamp, call: SetActive, arg: true}, _unactive: {on: /Lamp, call: SetActive, arg: false}}
+)");
+    std::string seconds;
+    Wait(0.5f);
+    for (int i = 0; i < 12; ++i) {
+        seconds += Find("Lamp").IsActive() ? '#' : '.';
+        Wait(1);
+    }
+    EXPECT_EQ(seconds, "...###..###.");
+}
+
+TEST_F(LevelSwitches, RotateActionMeasuresEveryStepFromItsStart) {
+    Load(R"(
+- name: Arm
+  rotate: [0, 10, 0]
+  RotateAction:
+    _arrRotate: [{Angle: [0, 90, 0], Delay: 1}, {Angle: [0, 120, 0], Delay: 1}, {Angle: [0, 0, 0], Delay: 1}]
+  SwitchInitializer: {_interactSwitches: [.]}
+)");
+    Wait(0.5f);
+    for (const float yaw : {100.f, 130.f, 10.f, 100.f}) {
+        Wait(1);
+        EXPECT_NEAR(Find("Arm").EulerAngles().y, yaw, 0.1f);
+    }
+}
+
+TEST_F(LevelSwitches, KeyDoorOpensOnceAndOnlyWithTheKey) {
+    Load("[{name: Door, KeyDoor: {_key: Key, _door: Leaf, _isNegative: true}, children: [{name: Key}, {name: Leaf}]}]");
+    for (const bool hasKey : {false, true, true}) {
+        Pref::SetIsEquipKey(hasKey);
+        Find<KeyDoor>("Door").Open();
+        Wait(3);
+        EXPECT_LT(Angle(Find("Leaf").Forward(), hasKey ? -kRight : kForward), 0.1f);
+    }
+}
+
+TEST_F(LevelSwitches, WeaponMarkerGuidesUntilEitherTutorialIsDone) {
+    Load("[{name: Marker, TutorialWeapon: {_target: .}}]");
+    auto& marker = Find<TutorialWeapon>("Marker");
+    marker.TutorialStart();
+    EXPECT_TRUE(EventLineTutorial::e().Target);
+    marker.TutorialFinish();
+    marker.TutorialStart();
+    EXPECT_FALSE(EventLineTutorial::e().Target);
+
+    Store::SetBool("WeaponTutorial", false);
+    Store::SetBool("UIWeaponTutorial", true);
+    marker.TutorialStart();
+    EXPECT_FALSE(EventLineTutorial::e().Target);
+    EXPECT_TRUE(Store::GetBool("WeaponTutorial"));
+}
+
+}  // namespace
+}  // namespace hop
