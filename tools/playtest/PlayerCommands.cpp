@@ -24,9 +24,15 @@ State PlayerState() {
             {"stunned", player->IsStun()}};
 }
 
+/// Three numbers, or `@Name` for where an object stands.
+Vector3 ReadPlace(Line& line) {
+    if (!line.Peek().starts_with('@')) return line.Point();
+    return Playtest::FindObject(line.Word().substr(1), line).Position();
+}
+
 void Place(Line& line) {
     PlayerController& player = Pilot::FindPlayer(line);
-    player.Object().SetPosition(line.Point());
+    player.Object().SetPosition(ReadPlace(line));
     player.MovingPlatForm = nullptr;
     player.ResetVerticalVelocity();
     if (line.IsAtEnd()) return;

@@ -87,6 +87,7 @@ void AddRunCommands(Playtest& test) {
     test.Commands["wait"] = [&](Line& line) { test.Wait(line.Number()); };
     test.Commands["pause"] = [](Line&) { Engine::Current().SetAppPaused(true); };
     test.Commands["resume"] = [](Line&) { Engine::Current().SetAppPaused(false); };
+    test.Commands["remote-config"] = [&](Line& line) { test.Options().RemoteConfigFile = line.File(); };
     test.Commands["restart"] = [&](Line&) { test.Restart(); };
 }
 

@@ -1,0 +1,158 @@
+#include "engine/store/Store.h"
+#include "game/events/GameEvents.h"
+#include "support/FlowRun.h"
+
+namespace hop {
+namespace {
+
+constexpr std::string_view kEveryInterstitial = R"({
+    "ad_config": {"IsShowInter": true, "MaxClickFull": 9, "MaxClickVideo": 9},
+    "inter_config": {"IsShowPopupCheckpoint": true}})";
+
+class GuiManagerTest : public FlowRun {
+protected:
+    /// The names of what is open, of the board and the popups.
+    static std::string Open() {
+        std::string names = Find("Board").IsActive() ? "Board" : "";
+        for (const SceneObject* popup : Find("Popups").Children()) {
+            if (popup->IsActive()) names += popup->Name();
+        }
+        return names;
+    }
+
+    /// Adds a bare popup to the queue.
+    static void Queue(std::string name) {
+        SceneObject& popup = SceneObject::Create(std::move(name), &Find("Popups"));
+        popup.SetActive(false);
+        Gui().Start(Gui().IEShowPopup(&popup, 0));
+    }
+
+    void LoadWithInterstitials() {
+        RestartWithConfig(kEveryInterstitial);
+        LoadCourse();
+    }
+};
+
+TEST_F(GuiManagerTest, PopupsOpenOneAtATimeAndOnlyTheLastBringsTheBoardBack) {
+    LoadCourse();
+    Gui().ShowRipGUI();
+    Gui().Start(Gui().IEShowPopup(nullptr, 0));
+    Queue("Second");
+    EXPECT_EQ(Open(), "");
+    Wait(0.3f);
+    EXPECT_EQ(Open(), "Caught");
+
+    Gui().ButtonReplayFromDeadPopup();
+    Wait(0.1f);
+    EXPECT_EQ(Open(), "");
+    Wait(0.2f);
+    EXPECT_EQ(Open(), "Second");
+
+    Find("Second").SetActive(false);
+    Gui().ShowBoardIngame();
+    EXPECT_EQ(Open(), "Board");
+}
+
+TEST_F(GuiManagerTest, EveryWayOfClosingAPopupHandsTheQueueOnOnce) {
+    const std::pair<void (GuiManager::*)(), std::string_view> ways[] = {
+        {&GuiManager::ShowReviveCheckpointGUI, "ButtonReviveCheckPoint"},
+        {&GuiManager::ShowReviveCheckpointGUI, "ButtonNoThankRevive"},
+        {&GuiManager::ShowSkipCheckpointGUI, "ButtonSkipCheckPoint"},
+        {&GuiManager::ShowSkipCheckpointGUI, "ButtonNoThank"},
+        {&GuiManager::ShowRipGUI, "ButtonReplayFromDeadPopup"},
+        {&GuiManager::ShowJetpackGUI, "ButtonUseJetpackPopup"},
+        {&GuiManager::ShowJetpackGUI, "ButtonNoThankJetpackPopup"},
+        {&GuiManager::ShowJetpackGUI, ""},
+        {&GuiManager::ShowCheckPointPopup, "ContinueCheckPointPopup"},
+        {&GuiManager::ShowCheckPointPopup, ""},
+    };
+    _frameTime = 0.05f;
+    for (const bool hasInterstitials : {false, true}) {
+        if (hasInterstitials) LoadWithInterstitials();
+        for (const auto& [show, button] : ways) {
+            SCOPED_TRACE(Format("'{}', interstitials: {}", button, hasInterstitials));
+            LoadCourse();
+            (Gui().*show)();
+            Queue("Next");
+            Queue("Last");
+            Wait(0.5f);
+            if (!button.empty()) {
+                ASSERT_TRUE(Tap(Format("GuiManager.{}", button)));
+            }
+            Frames(2);
+            if (Ad()) CloseAdAfter(3.1f);
+            // Long enough for any countdown to run out, also one that should have stopped.
+            Wait(7);
+            EXPECT_EQ(Open(), "Next");
+            EXPECT_EQ(Time::Scale(), 1);
+        }
+    }
+}
+
+TEST_F(GuiManagerTest, ARewardedReviveSparesOneInterstitial) {
+    LoadWithInterstitials();
+    Gui().ShowReviveCheckpointGUI();
+    Wait(0.3f);
+    ASSERT_TRUE(Tap("GuiManager.ButtonReviveCheckPoint"));
+    WatchAd();
+
+    for (const bool isAdExpected : {false, true}) {
+        Gui().ShowCheckPointPopup();
+        Wait(0.3f);
+        ASSERT_TRUE(Tap("GuiManager.ContinueCheckPointPopup"));
+        Frames(2);
+        EXPECT_EQ(Ad() != nullptr, isAdExpected);
+    }
+}
+
+TEST_F(GuiManagerTest, TheClockGoesOnFromItsSaveAndStandsStillWithTheGame) {
+    EXPECT_EQ(GuiManager::FormatTime(3599.5f), "59:59");
+    EXPECT_EQ(GuiManager::FormatTime(3600), "01:00:00");
+
+    Store::SetFloat("Time_play", 58.5f);
+    LoadCourse();
+    EXPECT_TRUE(Shows("00:59"));
+    Gui().ShowJetpackGUI();
+    Wait(4);
+    EXPECT_NEAR(Gui().PlayTime, 59.1, 0.1);
+    Gui().ButtonNoThankJetpackPopup();
+    Wait(1);
+    EXPECT_NEAR(Store::GetFloat("Time_play"), 60, 0.05);
+}
+
+TEST_F(GuiManagerTest, TheCoinBarCountsUpButNeverEndsOnAnOldBalance) {
+    Store::SetInt("KEY_COIN", 100);
+    LoadCourse();
+    EXPECT_TRUE(Shows("100"));
+    Game().AddCoin(50);
+    Wait(0.2f);
+    EXPECT_FALSE(Shows("100") || Shows("150"));
+
+    Gui().ShowUI(false);
+    GameManager::SetCurrentCoin(30);
+    Wait(1);
+    Gui().ShowUI(true);
+    EXPECT_TRUE(Shows("30"));
+    EXPECT_EQ(Find("Status/Coins").LocalScale().x, 1);
+}
+
+TEST_F(GuiManagerTest, TheTutorialsSlowMotionEndsWithItsButtonAPopupOrTheLevel) {
+    const Action endings[] = {
+        [] { PressKey(Key::E); },
+        [] { Gui().ShowRipGUI(); },
+        [this] { LoadCourse(); },
+    };
+    for (const Action& end : endings) {
+        LoadCourse();
+        EventChangeBtnMultiTask::Trigger(ButtonType::Glinder);
+        EventActiveTutorialInteractButton::Trigger();
+        EXPECT_EQ(Time::Scale(), 0.2f);
+        EXPECT_TRUE(Shows("Press!"));
+        end();
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(Find("Controls/Hint").IsActiveSelf());
+    }
+}
+
+}  // namespace
+}  // namespace hop
