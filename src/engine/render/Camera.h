@@ -35,7 +35,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    float _fieldOfView = 55;
+    float _fieldOfView = kUsualFieldOfView;
     float _far = 700;
     Asset<Picture> _picture;
     Quaternion _shake;

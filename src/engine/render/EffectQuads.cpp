@@ -9,8 +9,9 @@ namespace hop {
 namespace {
 
 constexpr Color kBlobColor{0.07f, 0.08f, 0.22f};
-/// Keeps a blob clear of the ground, and of the thin trimmings that lie on it.
-constexpr float kBlobLift = 0.035f;
+constexpr float kBlobLift = 0.02f;
+/// A blob is drawn this much nearer the eye, where it looks the same but also lies on mats and rims that are not solid.
+constexpr float kBlobPull = 0.3f;
 /// Particles fade out over this depth before the lens, where each would cover the screen.
 constexpr float kLensClearance = 1.5f;
 
@@ -93,8 +94,10 @@ void AddBlobShadows(Batch& batch, const View& view) {
         const auto& spot = shadow->Current();
         if (!spot || !frustum.Touches({spot->Position, spot->Radius})) continue;
         const Quaternion tilt = LookRotation(spot->Normal, kForward);
-        const float half = spot->Radius * 1.25f;
-        AddLook(batch, ParticleLook::Disc, spot->Position + spot->Normal * kBlobLift, tilt * kRight * half,
+        const Vector3 onGround = spot->Position + spot->Normal * kBlobLift;
+        const float shrink = 1 - kBlobPull / std::max(Distance(onGround, view.Position), 1.f);
+        const float half = spot->Radius * shrink / kDiscRadius;
+        AddLook(batch, ParticleLook::Disc, Lerp(view.Position, onGround, shrink), tilt * kRight * half,
                 tilt * kUp * half, Batch::Premultiplied(kBlobColor.WithAlpha(spot->Opacity), false));
     }
 }

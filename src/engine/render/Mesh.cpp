@@ -239,11 +239,18 @@ void FindNeighbours(Mesh& mesh) {
     }
 }
 
+struct BuiltMeshes {
+    std::vector<std::array<Mesh, kFinestDetail + 1>> ByShape{EnumNames<Shape>().size()};
+};
+
 }  // namespace
 
-Mesh BuildMesh(Shape shape, int detail) {
-    Mesh mesh = BuildFaces(shape, detail);
-    FindNeighbours(mesh);
+const Mesh& SharedMesh(Shape shape, int detail) {
+    Mesh& mesh = PerRun<BuiltMeshes>().ByShape[static_cast<size_t>(shape)][detail];
+    if (mesh.Points.empty()) {
+        mesh = BuildFaces(shape, detail);
+        FindNeighbours(mesh);
+    }
     return mesh;
 }
 

@@ -28,7 +28,8 @@ struct Mesh {
 /// From 0, for a few pixels, up to this, for what fills the screen.
 inline constexpr int kFinestDetail = 5;
 
-Mesh BuildMesh(Shape shape, int detail);
+/// Built when it is first asked for, and kept for the run.
+const Mesh& SharedMesh(Shape shape, int detail);
 
 /// The coarsest detail that still looks smooth at this magnification.
 int DetailFor(const Form& form, float pixelsPerUnit);

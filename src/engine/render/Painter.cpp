@@ -1,8 +1,6 @@
 #include "engine/render/Painter.h"
 
 #include <GLES3/gl3.h>
-#include <glm/ext/matrix_clip_space.hpp>
-#include <glm/ext/matrix_transform.hpp>
 
 #include "engine/render/EffectQuads.h"
 #include "engine/render/Patterns.h"
@@ -11,15 +9,6 @@
 
 namespace hop {
 namespace {
-
-constexpr int kShadowTexels = 1024;
-/// Shadows fall within this distance of a point ahead of the camera.
-constexpr float kShadowRadius = 30;
-constexpr float kShadowLead = 19;
-constexpr float kShadowDepth = 70;
-constexpr float kSmallestCaster = 0.25f;
-/// Casters are as coarse as if they were seen at this magnification.
-constexpr float kCasterPixelsPerUnit = 11;
 
 /// A mesh whose radius is fewer pixels than this is left out.
 constexpr float kSmallestSpeck = 2.2f;
@@ -38,19 +27,9 @@ Vector3 Rgb(Color color) {
     return {color.R, color.G, color.B};
 }
 
-bool IsSeeThrough(const Material& material) {
-    return material.Opacity() < 1 || material.IsAdditive || material.BaseMap.Paper.A < 1 ||
-           (material.Bottom && material.Bottom->A < 1);
-}
-
 }  // namespace
 
-Painter::Painter()
-    : _meshes(EnumNames<Shape>().size() * (kFinestDetail + 1)),
-      _skyProgram(Shaders::kSkyVertex, Shaders::kSkyFragment),
-      _depthProgram(Shaders::kDepthVertex, Shaders::kDepthFragment),
-      _shadowMap(kShadowTexels, kShadowTexels, Gpu::Texture::Format::Depth),
-      _shadowTarget(_shadowMap) {
+Painter::Painter() : _skyProgram(Shaders::kSkyVertex, Shaders::kSkyFragment) {
     for (int sheet = 0; sheet < Batch::kParticleSheet; ++sheet) _sheets.push_back(PaintPattern(Pattern{sheet}));
     _sheets.push_back(PaintParticleLooks());
     for (int variant = 0; variant <= (kBlended | kShadowed); ++variant) {
@@ -69,7 +48,7 @@ Painter::Painter()
 
 /// Drivers finish compiling a shader when it first draws into a kind of target. This has them do so before play.
 void Painter::WarmUp() {
-    _shadowMap.Bind(1);
+    _shadows.Bind(1);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -83,42 +62,11 @@ void Painter::WarmUp() {
     }
 }
 
-void Painter::CastShadows(const View& view, const Lighting& light) {
-    // The map moves by whole texels, so that the edges of shadows do not crawl.
-    constexpr float kTexel = 2 * kShadowRadius / kShadowTexels;
-    const Vector3 sun = light.TowardsSun();
-    const Quaternion sunward = LookRotation(-sun);
-    const Vector3 ahead = Inverse(sunward) * (view.Position + view.Forward * kShadowLead);
-    const Vector3 center = sunward * (glm::floor(ahead / kTexel) * kTexel);
-    _worldToSun =
-        glm::orthoLH_NO(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, -kShadowDepth, kShadowDepth) *
-        glm::lookAtLH(center, center - sun, sunward * kUp);
-
-    // Only faces turned away from the sun cast, so a lit face never shadows itself.
-    const Vector3 behind = center - sun * 1e5f;
-    _casters.Clear();
-    _casters.Use({});
-    PerRun<RenderScene>().ForEachMeshIn(Frustum(_worldToSun), [&](const MeshRenderer& renderer, Vector4 bounds) {
-        if (!renderer.CastsShadow() || bounds.w < kSmallestCaster || IsSeeThrough(renderer.Material())) return;
-        const Form& form = renderer.Form();
-        const int detail = DetailFor(form, kCasterPixelsPerUnit * 2 * bounds.w / Length(form.Size));
-        _casters.AddBare(renderer, MeshOf(form.Shape, detail), renderer.Object().DrawnMatrix(), behind);
-    });
-
-    _shadowTarget.Bind();
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    _depthProgram.Use();
-    _depthProgram.Set("worldToClip", _worldToSun);
-    _casters.Upload();
-    _casters.Draw(_casters.Runs().front());
-}
-
 void Painter::PaintWorld(const View& view, const Lighting& light) {
-    Begin(view, light);
-    Gather(view, light, true);
+ _shadows.Cast(view, light.TowardsSun());
+ Gpu::Target::BindWindow(view.Size);
+ Begin(view, light);
+ Gather(view, light, true);
     FitBudget();
     _fringes.Clear();
     _fringes.Use({.IsShadowed = true});
@@ -149,19 +97,13 @@ void Painter::PaintModel(const View& view, std::span<MeshRenderer* const> model)
     Paint(_seeThrough, true);
 }
 
-const Mesh& Painter::MeshOf(Shape shape, int detail) {
-    Mesh& mesh = _meshes[static_cast<size_t>(shape) * (kFinestDetail + 1) + detail];
-    if (mesh.Points.empty()) mesh = BuildMesh(shape, detail);
-    return mesh;
-}
-
 float Painter::FinenessOf(const Item& item) const {
     return Lerp(1, _fineness, (std::abs(item.Order) - kCloseUp) / kCloseUp * 2);
 }
 
 const Mesh& Painter::MeshOf(const Item& item) {
     const Form& form = item.Renderer->Form();
-    return MeshOf(form.Shape, DetailFor(form, item.PixelsPerUnit * FinenessOf(item)));
+    return SharedMesh(form.Shape, DetailFor(form, item.PixelsPerUnit * FinenessOf(item)));
 }
 
 void Painter::FitBudget() {
@@ -186,7 +128,7 @@ void Painter::Begin(const View& view, const Lighting& light) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClear(GL_DEPTH_BUFFER_BIT);
 
-    const Matrix4 worldToShadow = Compose(Vector3(0.5f), {}, Vector3(0.5f)) * _worldToSun;
+    const Matrix4 worldToShadow = Compose(Vector3(0.5f), {}, Vector3(0.5f)) * _shadows.WorldToClip();
     const Vector3 fullLight = glm::max(Rgb(light.Sunlight) + Rgb(light.SkyLight), 0.01f);
     for (const Gpu::Program& program : _surfacePrograms) {
         program.Use();
@@ -202,11 +144,11 @@ void Painter::Begin(const View& view, const Lighting& light) {
         program.Set("fogRange", light.Fog);
         program.Set("fogColor", Rgb(light.Horizon));
     }
-    _shadowMap.Bind(1);
+    _shadows.Bind(1);
 }
 
 void Painter::Gather(const View& view, const Lighting& light, bool hasShadows) {
-    const Frustum sunlit(_worldToSun);
+    const Frustum sunlit(_shadows.WorldToClip());
     PerRun<RenderScene>().ForEachMeshIn(Frustum(view.WorldToClip), [&](const MeshRenderer& renderer, Vector4 bounds) {
         const bool isBeyondFog = Dot(Vector3(bounds) - view.Position, view.Forward) - bounds.w > light.Fog.y;
         if (isBeyondFog && renderer.Material().Haze >= 1) return;
@@ -223,7 +165,7 @@ void Painter::Consider(const MeshRenderer& renderer, Vector4 bounds, const View&
 
     const float scale = 2 * pixels / Length(form.Size) / (1 + distance / kCoarseningDistance);
     const int sheet = static_cast<int>(material.BaseMap.Pattern);
-    if (IsSeeThrough(material)) {
+    if (material.IsSeeThrough()) {
         _seeThroughItems.push_back({&renderer, {sheet}, scale, form.Shape == Shape::Plane ? 0 : 1, -distance});
         return;
     }

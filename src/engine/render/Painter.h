@@ -3,26 +3,25 @@
 #include <vector>
 
 #include "engine/render/Batch.h"
+#include "engine/render/ShadowMap.h"
 #include "engine/render/Sky.h"
 #include "engine/render/View.h"
 
 namespace hop {
 
-/// Draws meshes and effects into the target that is bound. One per run, made by the first frame that shows a world.
+/// Draws meshes and effects. One per run, made by the first frame that shows a world.
 class Painter {
 public:
     Painter();
 
-    /// Draws the sun's shadows round a view for the next `PaintWorld`. It leaves its own target bound.
-    void CastShadows(const View& view, const Lighting& light);
-    /// Everything that the view sees, under the sky.
+    /// Everything that the view sees, under the sky, into the window.
     void PaintWorld(const View& view, const Lighting& light);
 
-    // These two draw in studio light, on nothing.
+    // These two draw in studio light, on nothing, into the target that is bound.
     void PaintStudio(const View& view);
     void PaintModel(const View& view, std::span<MeshRenderer* const> model);
 
-    const Mesh& MeshOf(Shape shape, int detail);
+    
 
 private:
     /// A mesh that is in sight.
@@ -48,22 +47,18 @@ private:
     void Paint(Batch& batch, bool isBlended);
     void WarmUp();
 
-    std::vector<Mesh> _meshes;
+    
     std::vector<Gpu::Texture> _sheets;
     std::vector<Gpu::Program> _surfacePrograms;  ///< By variant.
     Gpu::Program _skyProgram;
-    Gpu::Program _depthProgram;
-
-    Gpu::Texture _shadowMap;
-    Gpu::Target _shadowTarget;
-    Matrix4 _worldToSun;
+    ShadowMap _shadows;
 
     bool _isSoftware = Gpu::IsSoftware();
     float _fineness = 1;  ///< Below 1 when the view is so crowded that its meshes must be coarser.
 
     std::vector<Item> _solidItems;
     std::vector<Item> _seeThroughItems;
-    Batch _casters;
+    
     Batch _solids;
     Batch _sky;
     Batch _fringes;

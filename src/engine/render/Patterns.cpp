@@ -84,7 +84,7 @@ float CoverAt(ParticleLook look, Vector2 at) {
         }
         case ParticleLook::Square: return Inside(std::max(away.x - 0.8f, away.y - 0.5f), kEdge);
         case ParticleLook::Ring: return Inside(std::abs(radius - 0.8f) - 0.08f, kEdge);
-        case ParticleLook::Disc: return Inside(radius - 0.8f, 0.12f);
+        case ParticleLook::Disc: return Inside(radius - kDiscRadius, 0.12f);
         case ParticleLook::Streak: return Inside(std::hypot(at.x * 5, at.y) - 0.8f, 0.15f);
     }
     return 0;

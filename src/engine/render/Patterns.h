@@ -13,4 +13,7 @@ Gpu::Texture PaintPattern(Pattern pattern);
 inline constexpr int kLookGrid = 4;
 Gpu::Texture PaintParticleLooks();
 
+/// The part of its square that the disc spans.
+inline constexpr float kDiscRadius = 0.8f;
+
 }  // namespace hop

@@ -15,7 +15,7 @@ template <class F>
 void ForEachPoint(std::span<MeshRenderer* const> model, F visit) {
     for (const MeshRenderer* renderer : model) {
         const Form& form = renderer->Form();
-        const Mesh& mesh = PerRun<Painter>().MeshOf(form.Shape, 1);
+        const Mesh& mesh = SharedMesh(form.Shape, 1);
         const Fitting fitting(mesh, form);
         for (const Mesh::Point& point : mesh.Points) {
             visit(renderer->Object().ToWorld(renderer->Center() + fitting.Position(point)));

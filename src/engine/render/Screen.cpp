@@ -29,11 +29,7 @@ void BeginBlending(bool testsDepth) {
 void DrawWorld(const View& view, ScreenState& state) {
     const auto& skies = PerRun<RenderScene>().Skies;
     const Lighting light = skies.empty() ? Lighting() : skies.back()->Light();
-    Painter& painter = PerRun<Painter>();
-    painter.CastShadows(view, light);
-
-    Gpu::Target::BindWindow(view.Size);
-    painter.PaintWorld(view, light);
+    PerRun<Painter>().PaintWorld(view, light);
     BeginBlending(true);
     state.WorldPass.Invoke(view);
 }

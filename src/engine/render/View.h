@@ -4,11 +4,13 @@
 
 namespace hop {
 
+inline constexpr float kUsualFieldOfView = 60;
+
 /// A place and a direction to look in, with a lens.
 struct Viewpoint {
     Vector3 Position;
     Quaternion Rotation;
-    float FieldOfView = 55;  ///< From the bottom to the top, in degrees.
+    float FieldOfView = kUsualFieldOfView;  ///< From the bottom to the top, in degrees.
 };
 
 /// A viewpoint seen on a picture of some size.

@@ -25,7 +25,7 @@ protected:
     /// Called once a frame while it shows.
     virtual Viewpoint Aim();
 
-    float _fieldOfView = 55;
+    float _fieldOfView = kUsualFieldOfView;
 };
 
 /// Stays behind `Follow`, turned as that is turned, and pulls in before a wall can hide it.

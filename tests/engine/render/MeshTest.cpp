@@ -1,17 +1,19 @@
-#include <gtest/gtest.h>
+#include "support/TestRun.h"
 
 #include "engine/render/Mesh.h"
 
 namespace hop {
 namespace {
 
-TEST(MeshTest, EveryShapeIsClosedFacesOutwardsAndStaysInItsBox) {
+using MeshTest = TestRun;
+
+TEST_F(MeshTest, EveryShapeIsClosedFacesOutwardsAndStaysInItsBox) {
     for (const std::string_view name : EnumNames<Shape>()) {
         const Form form{*ParseEnum<Shape>(name), {4, 1, 3}, 0.2f};
         if (form.Shape == Shape::Plane) continue;
         for (int detail = 0; detail <= kFinestDetail; ++detail) {
             SCOPED_TRACE(Format("{} at detail {}", name, detail));
-            const Mesh mesh = BuildMesh(form.Shape, detail);
+            const Mesh& mesh = SharedMesh(form.Shape, detail);
             const Fitting fitting(mesh, form);
             const auto at = [&](int index) { return fitting.Position(mesh.Points[index]); };
 
