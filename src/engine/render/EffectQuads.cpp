@@ -11,7 +11,7 @@ namespace {
 constexpr Color kBlobColor{0.07f, 0.08f, 0.22f};
 constexpr float kBlobLift = 0.02f;
 /// A blob is drawn this much nearer the eye, where it looks the same but also lies on mats and rims that are not solid.
-constexpr float kBlobPull = 0.3f;
+constexpr float kBlobPull = 0.18f;
 /// Particles fade out over this depth before the lens, where each would cover the screen.
 constexpr float kLensClearance = 1.5f;
 

@@ -36,7 +36,9 @@ struct Material {
     void SetTextureOffset(std::string_view name, Vector2 offset);
 
     float Opacity() const { return Clamp01(Color.A * Fade); }
- bool IsSeeThrough() const { return Opacity() < 1 || IsAdditive || BaseMap.Paper.A < 1 || (Bottom && Bottom->A < 1); }
+    bool IsSeeThrough() const {
+        return Opacity() < 1 || IsAdditive || BaseMap.Paper.A < 1 || (Bottom && Bottom->A < 1);
+    }
 
     hop::Color Color;                  ///< An alpha below 1 makes it see-through.
     std::optional<hop::Color> Bottom;  ///< The colour runs into this one towards the underside.

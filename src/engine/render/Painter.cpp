@@ -15,6 +15,8 @@ constexpr float kSmallestSpeck = 2.2f;
 /// At this distance the haze lets a mesh do with half the detail.
 constexpr float kCoarseningDistance = 400;
 constexpr float kEffectsDepth = 110;
+/// Pictures are looked at closely, and show few meshes.
+constexpr float kStudioFineness = 3;
 /// What a software driver draws in good time, counting those that face away.
 constexpr size_t kSoftwareTriangles = 24000;
 constexpr float kLeastFineness = 0.55f;
@@ -63,10 +65,10 @@ void Painter::WarmUp() {
 }
 
 void Painter::PaintWorld(const View& view, const Lighting& light) {
- _shadows.Cast(view, light.TowardsSun());
- Gpu::Target::BindWindow(view.Size);
- Begin(view, light);
- Gather(view, light, true);
+    _shadows.Cast(view, light.TowardsSun());
+    Gpu::Target::BindWindow(view.Size);
+    Begin(view, light);
+    Gather(view, light, true);
     FitBudget();
     _fringes.Clear();
     _fringes.Use({.IsShadowed = true});
@@ -192,6 +194,7 @@ void Painter::Fill(Batch& batch, std::vector<Item>& items, const View& view, boo
 void Painter::PaintWithoutSky(const View& view) {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
+    for (Item& item : _solidItems) item.PixelsPerUnit *= kStudioFineness;
     Fill(_solids, _solidItems, view);
     Paint(_solids, false);
     Fill(_seeThrough, _seeThroughItems, view);

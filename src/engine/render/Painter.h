@@ -21,8 +21,6 @@ public:
     void PaintStudio(const View& view);
     void PaintModel(const View& view, std::span<MeshRenderer* const> model);
 
-    
-
 private:
     /// A mesh that is in sight.
     struct Item {
@@ -47,7 +45,6 @@ private:
     void Paint(Batch& batch, bool isBlended);
     void WarmUp();
 
-    
     std::vector<Gpu::Texture> _sheets;
     std::vector<Gpu::Program> _surfacePrograms;  ///< By variant.
     Gpu::Program _skyProgram;
@@ -58,7 +55,7 @@ private:
 
     std::vector<Item> _solidItems;
     std::vector<Item> _seeThroughItems;
-    
+
     Batch _solids;
     Batch _sky;
     Batch _fringes;

@@ -75,7 +75,8 @@ float CoverAt(ParticleLook look, Vector2 at) {
     const float angle = std::atan2(at.x, at.y);
     const Vector2 away = glm::abs(at);
     switch (look) {
-        case ParticleLook::Puff: return Inside(radius - 0.72f - 0.14f * std::abs(std::sin(angle * 3)), 0.06f);
+        case ParticleLook::Puff:
+            return Inside(radius - 0.8f - 0.04f * std::sin(angle * 5) - 0.03f * std::sin(angle * 2), 0.06f);
         case ParticleLook::Glow: return std::pow(Clamp01(1 - radius), 1.6f);
         case ParticleLook::Spark: return Inside(std::pow(away.x, 0.6f) + std::pow(away.y, 0.6f) - 0.92f, kEdge);
         case ParticleLook::Star: {

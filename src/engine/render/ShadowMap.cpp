@@ -21,7 +21,10 @@ constexpr float kCasterPixelsPerUnit = 11;
 
 }  // namespace
 
-ShadowMap::ShadowMap() : _program(Shaders::kDepthVertex, Shaders::kDepthFragment), _depths(kShadowTexels, kShadowTexels, Gpu::Texture::Format::Depth), _target(_depths) {}
+ShadowMap::ShadowMap()
+    : _program(Shaders::kDepthVertex, Shaders::kDepthFragment),
+      _depths(kShadowTexels, kShadowTexels, Gpu::Texture::Format::Depth),
+      _target(_depths) {}
 
 void ShadowMap::Cast(const View& view, Vector3 towardsSun) {
     // The map moves by whole texels, so that the edges of shadows do not crawl.

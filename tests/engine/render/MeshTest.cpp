@@ -1,6 +1,5 @@
-#include "support/TestRun.h"
-
 #include "engine/render/Mesh.h"
+#include "support/TestRun.h"
 
 namespace hop {
 namespace {
