@@ -7,6 +7,7 @@
 #include "player/Health.h"
 #include "services/AppServicesUtil.h"
 #include "toolkit/sound/SoundEvents.h"
+#include "player/pets/CharacterPetManager.h"
 
 namespace hop {
 
@@ -18,6 +19,7 @@ void CharacterData::Describe(Schema<CharacterData>& schema) {
 
 void CharacterData::OnStart() {
     _health = Get<Health>();
+    _petManager = Get<CharacterPetManager>();
     _dataAsset->Init();
     LoadStacks();
     Init();
@@ -50,11 +52,11 @@ float CharacterData::GetStat(StatType type) const {
 }
 
 float CharacterData::GetStatDamage() const {
-    return GetStat(StatType::Damage);
+    return GetStat(StatType::Damage) + (_petManager ? _petManager->GetTotalDamage() : 0);
 }
 
 float CharacterData::GetStatHealth() const {
-    return GetStat(StatType::Health);
+    return GetStat(StatType::Health) + (_petManager ? _petManager->GetTotalHealthBonus() : 0);
 }
 
 void CharacterData::UpdateStat(StatType type) {

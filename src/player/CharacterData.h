@@ -6,6 +6,7 @@
 
 namespace hop {
 
+class CharacterPetManager;
 class Health;
 enum class StatType;
 struct EventDead;
@@ -45,6 +46,7 @@ private:
 
     Asset<StatDataAsset> _dataAsset;
     Ref<Health> _health;
+    Ref<CharacterPetManager> _petManager;
     std::map<StatType, int> _dictCurrentStack;
     int _exp = 0;  ///< Gathered towards the next level.
     int _currentLevel = 0;

@@ -5,6 +5,7 @@
 namespace hop {
 
 class PlayerController;
+class PlayerWeapon;
 
 /// Passes the events of a model's animations on to the player who wears it. On a bot it does nothing.
 class PlayerAnimationEvent : public Component {
@@ -19,9 +20,12 @@ public:
     void EndInteract();
 
 private:
+    void OnDisable() override;
+    bool IsAttacking() const;
     void ResumePreviousState();
 
     Ref<PlayerController> _playerController;
+    Ref<PlayerWeapon> _playerWeapon;
 };
 
 }  // namespace hop

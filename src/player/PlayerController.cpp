@@ -12,6 +12,8 @@
 #include "player/abilities/CharacterOrientation.h"
 #include "player/input/UICanvasControllerInput.h"
 #include "toolkit/ButtonAction.h"
+#include "player/weapons/PlayerWeapon.h"
+#include "player/RangeShadow.h"
 
 namespace hop {
 
@@ -58,6 +60,7 @@ void PlayerController::Describe(Schema<PlayerController>& schema) {
     schema.Field("_model", &PlayerController::_model).Required();
     schema.Field("_templateSmokeLand", &PlayerController::_templateSmokeLand);
     schema.Field("_jumpPowerFX", &PlayerController::_jumpPowerFX);
+    schema.Field("_jumpPowerRangeShadow", &PlayerController::_jumpPowerRangeShadow);
     schema.Field("_shakeJumpPower", &PlayerController::_shakeJumpPower);
     schema.Field("_respawnFX", &PlayerController::_respawnFX);
     schema.Field("_dieFX", &PlayerController::_dieFX);
@@ -76,6 +79,7 @@ void PlayerController::OnCreate() {
     _controller = Get<CharacterMover>();
     _orientation = Get<CharacterOrientation>();
     _character = Get<Character>();
+    _playerWeapon = Get<PlayerWeapon>();
     _playerData = Get<CharacterData>();
     _health = Get<Health>();
     _currentState = &_states.emplace(*this).Ground;

@@ -16,6 +16,8 @@ class Health;
 class ModelManager;
 class MovingPlatform;
 class ParticleSystem;
+class PlayerWeapon;
+class RangeShadow;
 class Shake;
 class TriggerMagnet;
 struct EventButtonClick;
@@ -228,6 +230,7 @@ private:
     Ref<SceneObject> _model;
     Template<> _templateSmokeLand;
     Template<> _jumpPowerFX;
+    Ref<RangeShadow> _jumpPowerRangeShadow;
     Ref<Shake> _shakeJumpPower;
     Ref<ParticleSystem> _respawnFX;
     Ref<SceneObject> _dieFX;
@@ -239,6 +242,7 @@ private:
     Ref<CharacterMover> _controller;
     Ref<CharacterOrientation> _orientation;
     Ref<Character> _character;
+    Ref<PlayerWeapon> _playerWeapon;
     Ref<CharacterData> _playerData;
     Ref<Health> _health;
     Ref<SceneObject> _modelCharacter;

@@ -17,6 +17,8 @@
 #include "toolkit/pools/RecycleObject.h"
 #include "toolkit/sound/SoundEvents.h"
 #include "ui/GuiManager.h"
+#include "player/weapons/PlayerWeapon.h"
+#include "player/pets/CharacterPetManager.h"
 
 namespace hop {
 namespace {
@@ -29,9 +31,10 @@ constexpr float kReviveOfferDelay = 1.8f;
 
 void PlayerController::Init() {
     ChangeSkin(Store::GetInt(kSkinKey), false);
+    if (_playerWeapon) _playerWeapon->RespawnWeapon();
 }
 
-void PlayerController::ChangeSkin(int id, bool /*IsSpawnWeapon*/) {
+void PlayerController::ChangeSkin(int id, bool IsSpawnWeapon) {
     // A saved id may be anything, that of no skin included.
     if (id == _currentIdSkin && id != kNoSkin) return;
     const Template<RecycleObject> skin = DataManager::Instance().GetCharacter(id);
@@ -41,6 +44,7 @@ void PlayerController::ChangeSkin(int id, bool /*IsSpawnWeapon*/) {
     _currentIdSkin = id;
     Store::SetInt(kSkinKey, id);
     Wear(skin.Instantiate(_model->Position(), _model->Rotation(), _model).Object());
+    if (IsSpawnWeapon && _playerWeapon) _playerWeapon->RespawnWeapon();
 }
 
 void PlayerController::Wear(SceneObject& model) {
@@ -96,6 +100,8 @@ void PlayerController::Place(Vector3 position, Quaternion rotation) {
     Object().SkipInterpolation();
     _model->SetRotation(rotation);
     _model->SkipInterpolation();
+    // Pets only walk, and would be minutes behind.
+    if (auto* pets = Get<CharacterPetManager>()) pets->ForcePosition();
 }
 
 void PlayerController::ResumeControl() {

@@ -6,6 +6,8 @@
 #include "player/PlayerController.h"
 #include "player/abilities/CharacterOrientation.h"
 #include "toolkit/sound/SoundEvents.h"
+#include "player/RangeShadow.h"
+#include "toolkit/Switching.h"
 
 namespace hop {
 namespace {
@@ -118,6 +120,7 @@ float PlayerController::FlightTime(float rise) const {
 }
 
 void PlayerController::EndPowerJump() {
+    if (_jumpPower) SetActive(_jumpPowerRangeShadow, false);
     _jumpPower = false;
 }
 

@@ -5,6 +5,7 @@
 #include "level/switches/Switch.h"
 #include "toolkit/ButtonAction.h"
 #include "toolkit/Common.h"
+#include "player/weapons/PlayerWeapon.h"
 
 namespace hop {
 namespace {
@@ -19,6 +20,7 @@ void PlayerMultiTask::Describe(Schema<PlayerMultiTask>& schema) {
 }
 
 void PlayerMultiTask::OnStart() {
+    _playerWeapon = Get<PlayerWeapon>();
     Start(Common::OnDelayFunc([this] { ChangeToNormal(); }, kFirstAnnouncementDelay));
 }
 
@@ -28,7 +30,8 @@ void PlayerMultiTask::ChangeType(ButtonType type) {
 }
 
 void PlayerMultiTask::ChangeToNormal() {
-    ChangeType(ButtonType::None);
+    const bool canAttack = !InteractSwitch && _playerWeapon && _playerWeapon->Weapon();
+    ChangeType(canAttack ? ButtonType::Punch : ButtonType::None);
 }
 
 void PlayerMultiTask::OnTriggerEnter(Collider& other) {

@@ -4,6 +4,7 @@
 
 namespace hop {
 
+class PlayerWeapon;
 class Switch;
 enum class ButtonType;
 
@@ -24,6 +25,7 @@ private:
     void OnTriggerExit(Collider& other) override;
 
     LayerMask _interactMask;
+    Ref<PlayerWeapon> _playerWeapon;
     ButtonType _currentBtnType{};
 };
 

@@ -23,14 +23,25 @@
 #include "player/input/TouchZones.h"
 #include "player/input/UIButtonMultiTask.h"
 #include "player/input/UICanvasControllerInput.h"
+#include "player/weapons/PlayerWeapon.h"
+#include "player/pets/CharacterPetManager.h"
+#include "player/RangeShadow.h"
+#include "player/pets/PetController.h"
+#include "player/weapons/ComboWeapon.h"
+#include "player/weapons/EffectSpeed.h"
+#include "player/weapons/MeleeWeapon.h"
+#include "player/weapons/Projectile.h"
+#include "player/weapons/ShootingWeapons.h"
 
 namespace hop {
 
 void AddPlayerTypes(TypeRegistry& types) {
     types.Add<PlayerController, Character, CharacterData, PlayerMultiTask, HitBoxController, TriggerMagnet>();
-    types.Add<AnimState, ModelManager, PlayerAnimationEvent>();
+    types.Add<AnimState, ModelManager, PlayerAnimationEvent, RangeShadow>();
     types.Add<Health, RobotHealth, HealthBar, HealthUI, InitHealthBar, UITextHealth, BattleManager>();
     types.Add<CharacterOrientation, CharacterGliding, CharacterSlide, CharacterSnowBall, CharacterInteract>();
+    types.Add<PlayerWeapon, ComboWeapon, MeleeWeapon, ProjectileWeapon, BazokaAim, Projectile, EffectSpeed>();
+    types.Add<CharacterPetManager, PetController>();
     types.Add<UICanvasControllerInput, PlayerInputManager, UIVariableJoystick, UIVirtualLook, CameraController,
               UIVirualButonJetpack, UIVirtualButtonBool, UIButtonPC, UIButtonMultiTask>();
 }

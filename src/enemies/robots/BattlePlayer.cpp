@@ -5,6 +5,7 @@
 #include "player/RobotHealth.h"
 #include "ui/GuiManager.h"
 #include "ui/hud/HudWidgets.h"
+#include "player/weapons/PlayerWeapon.h"
 
 namespace hop {
 
@@ -22,6 +23,8 @@ void BattlePlayer::OnStart() {
 void BattlePlayer::OnTriggerEnter(Collider& other) {
     if (!IsTarget(other) || _isBattle || _botHealth->IsDead()) return;
     _botHealth->Revive();
+    playerWeapon = TargetInParents<PlayerWeapon>(other);
+    if (playerWeapon) playerWeapon->InitTarget(_botHealth);
     if (auto* player = TargetInParents<PlayerController>(other)) {
         player->OnDead.Remove(this);
         player->OnDead.Add(this, [this] { EndBattle(); });
@@ -56,6 +59,7 @@ void BattlePlayer::EndBattle() {
 
 void BattlePlayer::BossDead() {
     _botHealth->OnDead.Remove(this);
+    if (IsHideWeaponWhenWin && playerWeapon) playerWeapon->HideWeapon();
     EndBattle();
     WinAction.Invoke();
 }

@@ -5,6 +5,7 @@
 namespace hop {
 
 class HealthBar;
+class PlayerWeapon;
 class RobotHealth;
 
 /// A boss's arena. Each time the player enters, the boss is whole again and its bar takes the level bar's place.
@@ -13,6 +14,7 @@ public:
     static void Describe(Schema<BattlePlayer>& schema);
 
     AuthoredEvent<> WinAction;
+    Ref<PlayerWeapon> playerWeapon;
     bool IsHideWeaponWhenWin = true;
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/render/Picture.h"
 #include "game/Pref.h"
 #include "game/data/Lookup.h"
+#include "player/weapons/Inventory.h"
 
 namespace hop {
 namespace {
@@ -31,6 +32,7 @@ void InventoryDataAsset::Describe(Schema<InventoryDataAsset>& schema) {
     schema.Field("ID", &InventoryDataAsset::ID);
     schema.Field("Icon", &InventoryDataAsset::Icon);
     schema.Field("Description", &InventoryDataAsset::Description);
+    schema.Field("Inventory", &InventoryDataAsset::Inventory);
     schema.Field("BuyType", &InventoryDataAsset::BuyType);
     schema.Field("IsDefaultUnlock", &InventoryDataAsset::IsDefaultUnlock);
     schema.Field("WeaponData", &InventoryDataAsset::WeaponData);

@@ -3,6 +3,7 @@
 #include "game/data/WeaponCatalog.h"
 #include "player/Character.h"
 #include "player/abilities/CharacterGliding.h"
+#include "player/weapons/PlayerWeapon.h"
 
 namespace hop {
 
@@ -19,6 +20,10 @@ void InteractClaimWeapon::Initialization() {
 void InteractClaimWeapon::Interact(Character* player) {
     if (IsOn()) return;
     if (player) _inventoryAsset->SetIsUnlock(true);
+    if (auto* weapon = player ? player->Object().GetInParents<PlayerWeapon>() : nullptr) {
+        _isActive = true;
+        weapon->InitWeapon(_inventoryAsset);
+    }
     Switch::Interact(player);
 }
 

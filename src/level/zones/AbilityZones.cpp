@@ -2,6 +2,7 @@
 
 #include "player/abilities/CharacterGliding.h"
 #include "player/abilities/CharacterSnowBall.h"
+#include "player/weapons/PlayerWeapon.h"
 
 namespace hop {
 
@@ -22,6 +23,14 @@ void TriggerStartSnowBall::OnTriggerEnter(Collider& other) {
 
 void TriggerEndSnowball::OnTriggerEnter(Collider& other) {
     if (auto* roller = Target<CharacterSnowBall>(other)) roller->ForceStop();
+}
+
+void HideWeapon::OnTriggerEnter(Collider& other) {
+    if (auto* weapon = TargetInParents<PlayerWeapon>(other)) weapon->HideWeapon();
+}
+
+void TriggerDisarmWeapon::OnTriggerEnter(Collider& other) {
+    if (auto* weapon = Target<PlayerWeapon>(other)) weapon->DisarmWeapon();
 }
 
 }  // namespace hop

@@ -24,4 +24,14 @@ class TriggerEndSnowball : public TargetZone {
     void OnTriggerEnter(Collider& other) override;
 };
 
+/// Takes the weapon out of the player's hands until the next respawn or equip.
+class HideWeapon : public TargetZone {
+    void OnTriggerEnter(Collider& other) override;
+};
+
+/// The same, and puts the attack button away too.
+class TriggerDisarmWeapon : public TargetZone {
+    void OnTriggerEnter(Collider& other) override;
+};
+
 }  // namespace hop

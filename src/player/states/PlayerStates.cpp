@@ -9,6 +9,7 @@
 #include "player/abilities/CharacterSlide.h"
 #include "toolkit/ButtonAction.h"
 #include "ui/GuiManager.h"
+#include "player/weapons/PlayerWeapon.h"
 
 namespace hop {
 namespace {
@@ -120,10 +121,18 @@ void AnimatedAction::End(PlayerController& player) const {
     player.Object().SetRotation(_start);
 }
 
-OnAttackState::OnAttackState(PlayerController& player) : PlayerStateMachine(player, TypeName<OnAttackState>()) {}
+OnAttackState::OnAttackState(PlayerController& player) : PlayerStateMachine(player, TypeName<OnAttackState>()), _playerWeapon(player.Get<PlayerWeapon>()) {}
 
 void OnAttackState::OnEnter() {
     _action.Begin(_player);
+    if (_playerWeapon) _playerWeapon->UseWeapon();
+}
+
+// An attack that is cut short gets no event from its animation, and must end all the same.
+void OnAttackState::OnExit() {
+    _action.End(_player);
+    if (_playerWeapon) _playerWeapon->EndWeapon();
+    if (Anim()) Anim()->BoolState(PlayerAnimBoolState::IsLock, false);
 }
 
 void OnAttackState::OnFixUpdate() {

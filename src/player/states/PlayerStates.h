@@ -8,6 +8,7 @@ namespace hop {
 class CharacterGliding;
 class CharacterSlide;
 class PlayerMultiTask;
+class PlayerWeapon;
 enum class PlayerAnimState;
 
 /// Standing, running, jumping and falling.
@@ -83,9 +84,10 @@ public:
     void OnEnter() override;
     void OnUpdate() override { _action.Update(_player); }
     void OnFixUpdate() override;
-    void OnExit() override { _action.End(_player); }
+    void OnExit() override;
 
 private:
+    Ref<PlayerWeapon> _playerWeapon;
     AnimatedAction _action;
 };
 
