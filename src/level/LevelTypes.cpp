@@ -74,9 +74,10 @@ void AddLevelTypes(TypeRegistry& types) {
               InteractEnergy, InteractSwitch, InteractMoveNormal, InteractMovePlatform, ObjectSavePrefs, InteractRotate,
               RotatePlatform, RotateAction, Shake, InteractActive, InteractActiveSetup, Switch>();
     types.Add<LineTutorial, TutorialLine, TutorialWeapon, TriggerTutorialFly>();
-    types.Add<TriggerStartGlinder, TriggerEndGlinder, TriggerStartSnowBall, TriggerEndSnowball, HideWeapon, TriggerDisarmWeapon, BonusSpeed,
-              BonusJumpForce, RangeJumpForce, TriggerEnergy, Cannon, AddForce, AddForceFan, AddForceGlinder, Trampoline,
-              Portal, CollisionSound, PlayBackgroundMusic, TriggerActiveMap, TriggerTrack>();
+    types.Add<TriggerStartGlinder, TriggerEndGlinder, TriggerStartSnowBall, TriggerEndSnowball, HideWeapon,
+              TriggerDisarmWeapon, BonusSpeed, BonusJumpForce, RangeJumpForce, TriggerEnergy, Cannon, AddForce,
+              AddForceFan, AddForceGlinder, Trampoline, Portal, CollisionSound, PlayBackgroundMusic, TriggerActiveMap,
+              TriggerTrack>();
 }
 
 }  // namespace hop

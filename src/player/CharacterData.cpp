@@ -5,9 +5,9 @@
 #include "game/data/StatCatalog.h"
 #include "game/events/GameEvents.h"
 #include "player/Health.h"
+#include "player/pets/CharacterPetManager.h"
 #include "services/AppServicesUtil.h"
 #include "toolkit/sound/SoundEvents.h"
-#include "player/pets/CharacterPetManager.h"
 
 namespace hop {
 

@@ -8,12 +8,12 @@
 #include "player/Character.h"
 #include "player/CharacterData.h"
 #include "player/Health.h"
+#include "player/RangeShadow.h"
 #include "player/TriggerMagnet.h"
 #include "player/abilities/CharacterOrientation.h"
 #include "player/input/UICanvasControllerInput.h"
-#include "toolkit/ButtonAction.h"
 #include "player/weapons/PlayerWeapon.h"
-#include "player/RangeShadow.h"
+#include "toolkit/ButtonAction.h"
 
 namespace hop {
 

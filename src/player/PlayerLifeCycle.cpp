@@ -14,11 +14,11 @@
 #include "player/PlayerController.h"
 #include "player/abilities/CharacterGliding.h"
 #include "player/abilities/CharacterSlide.h"
+#include "player/pets/CharacterPetManager.h"
+#include "player/weapons/PlayerWeapon.h"
 #include "toolkit/pools/RecycleObject.h"
 #include "toolkit/sound/SoundEvents.h"
 #include "ui/GuiManager.h"
-#include "player/weapons/PlayerWeapon.h"
-#include "player/pets/CharacterPetManager.h"
 
 namespace hop {
 namespace {

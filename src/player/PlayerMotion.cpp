@@ -4,10 +4,10 @@
 #include "level/movers/MovingPlatform.h"
 #include "player/AnimState.h"
 #include "player/PlayerController.h"
-#include "player/abilities/CharacterOrientation.h"
-#include "toolkit/sound/SoundEvents.h"
 #include "player/RangeShadow.h"
+#include "player/abilities/CharacterOrientation.h"
 #include "toolkit/Switching.h"
+#include "toolkit/sound/SoundEvents.h"
 
 namespace hop {
 namespace {

@@ -3,9 +3,9 @@
 #include "engine/physics/Collider.h"
 #include "game/events/GameEvents.h"
 #include "level/switches/Switch.h"
+#include "player/weapons/PlayerWeapon.h"
 #include "toolkit/ButtonAction.h"
 #include "toolkit/Common.h"
-#include "player/weapons/PlayerWeapon.h"
 
 namespace hop {
 namespace {

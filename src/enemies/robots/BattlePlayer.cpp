@@ -3,9 +3,9 @@
 #include "player/HealthBar.h"
 #include "player/PlayerController.h"
 #include "player/RobotHealth.h"
+#include "player/weapons/PlayerWeapon.h"
 #include "ui/GuiManager.h"
 #include "ui/hud/HudWidgets.h"
-#include "player/weapons/PlayerWeapon.h"
 
 namespace hop {
 

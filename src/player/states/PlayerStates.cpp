@@ -7,9 +7,9 @@
 #include "player/PlayerMultiTask.h"
 #include "player/abilities/CharacterGliding.h"
 #include "player/abilities/CharacterSlide.h"
+#include "player/weapons/PlayerWeapon.h"
 #include "toolkit/ButtonAction.h"
 #include "ui/GuiManager.h"
-#include "player/weapons/PlayerWeapon.h"
 
 namespace hop {
 namespace {
@@ -121,7 +121,8 @@ void AnimatedAction::End(PlayerController& player) const {
     player.Object().SetRotation(_start);
 }
 
-OnAttackState::OnAttackState(PlayerController& player) : PlayerStateMachine(player, TypeName<OnAttackState>()), _playerWeapon(player.Get<PlayerWeapon>()) {}
+OnAttackState::OnAttackState(PlayerController& player)
+    : PlayerStateMachine(player, TypeName<OnAttackState>()), _playerWeapon(player.Get<PlayerWeapon>()) {}
 
 void OnAttackState::OnEnter() {
     _action.Begin(_player);

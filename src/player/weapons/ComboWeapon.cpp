@@ -75,7 +75,8 @@ void ComboWeapon::Attack() {
 
 void ComboWeapon::AdvanceCombo() {
     ++_currentComboIndex;
-    if (_currentComboIndex >= std::ssize(weaponList) || _player->ComboIndex() <= static_cast<float>(_currentComboIndex)) {
+    if (_currentComboIndex >= std::ssize(weaponList) ||
+        _player->ComboIndex() <= static_cast<float>(_currentComboIndex)) {
         _currentComboIndex = 0;
         _isDelayBetweenAttack = true;
         _delayBetweenAttack = Ratio(DelayBetween, AttackSpeed());
