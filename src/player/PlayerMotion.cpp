@@ -65,7 +65,10 @@ void PlayerController::LadderMove() {
         ChangeState(_onGroundState());
         TakeOff(_jumpHeightLadder);
     }
-    if (MoveInput.y < 0 && _isGrounded) ChangeState(_onGroundState());
+    if (MoveInput.y < 0 && _isGrounded) {
+        _isLadder = false;  // Or it could not be grabbed again without looking away first.
+        ChangeState(_onGroundState());
+    }
 }
 
 void PlayerController::JetpackMove() {

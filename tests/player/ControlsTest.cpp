@@ -1,0 +1,71 @@
+#include "engine/canvas/RectTransform.h"
+#include "player/PlayerRun.h"
+
+namespace hop {
+namespace {
+
+class Controls : public PlayerRun {
+protected:
+    void Touch(int finger, PointerPhase phase, Vector2 position) {
+        Input::SendPointer({finger, position, phase});
+        Frames();
+    }
+};
+
+TEST_F(Controls, KeysOverrideTheStickAndHidingTheControlsLetsGo) {
+    Play();
+    Touch(0, PointerPhase::Began, {200, 200});
+    Touch(0, PointerPhase::Moved, {500, 200});
+    EXPECT_EQ(Player().MoveInput, Vector2(1, 0));
+    Hold(Key::S);
+    Frames();
+    EXPECT_EQ(Player().MoveInput, Vector2(0, -1));
+
+    Find("Hud/Controls").SetActive(false);
+    Frames();
+    EXPECT_EQ(Player().MoveInput, Vector2());
+}
+
+TEST_F(Controls, TheLookZoneFollowsOneFingerAndStopsWhenItRests) {
+    Play();
+    Touch(0, PointerPhase::Began, {800, 400});
+    Touch(1, PointerPhase::Began, {900, 500});
+    Touch(1, PointerPhase::Moved, {950, 500});
+    EXPECT_EQ(Player().LookInput, Vector2());
+    Touch(1, PointerPhase::Ended, {950, 500});
+    Touch(0, PointerPhase::Moved, {810, 405});
+    EXPECT_EQ(Player().LookInput, Vector2(2, -1));
+    Wait(0.1f);
+    EXPECT_EQ(Player().LookInput, Vector2());
+}
+
+TEST_F(Controls, FingersJumpAndFly) {
+    Play();
+    const auto press = [&](std::string_view button) {
+        Touch(0, PointerPhase::Began, Find<RectTransform>(Format("Hud/Controls/{}", button)).ScreenRect().Centre());
+    };
+    press("Jump");
+    EXPECT_GT(Player().VerticalVelocity(), 0) << "on the press, not on the release";
+    Touch(0, PointerPhase::Ended, {});
+
+    Game().JetpackAdsActive();
+    for (const auto& [button, thrust] : {std::pair("Jetpack/Up", 1), {"Jetpack/Down", -1}}) {
+        press(button);
+        Frames(5);
+        EXPECT_EQ(Player().JetpackInput, thrust);
+        Touch(0, PointerPhase::Ended, {});
+        EXPECT_EQ(Player().JetpackInput, 0);
+    }
+}
+
+TEST_F(Controls, AHeldKeyStopsThrustingWhenAPopupHidesItsButton) {
+    Play();
+    Game().JetpackAdsActive();
+    Hold(Key::Space);
+    Frames(2);
+    Find("Hud/Controls").SetActive(false);
+    EXPECT_EQ(Player().JetpackInput, 0);
+}
+
+}  // namespace
+}  // namespace hop

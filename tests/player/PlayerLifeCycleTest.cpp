@@ -1,0 +1,122 @@
+#include "engine/store/Store.h"
+#include "player/PlayerRun.h"
+#include "player/abilities/CharacterGliding.h"
+
+namespace hop {
+namespace {
+
+class PlayerLifeCycle : public PlayerRun {};
+
+TEST_F(PlayerLifeCycle, DiesOnceAndIsRevivedWhereItFellWithFullHitPoints) {
+    Play();
+    int deaths = 0;
+    Player().OnDead.Add(nullptr, [&] { ++deaths; });
+    HoldFor(Key::W, 0.5f);
+    const Vector3 place = Position();
+    Life().TakeDamage(1000, {});
+    Player().Die();
+
+    HoldFor(Key::W, 1.6f);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(Position(), place);
+    EXPECT_FALSE(Wears("Head"));
+    EXPECT_FALSE(Find("Offer").IsActive());
+    Wait(0.3f);
+    EXPECT_TRUE(Find("Offer").IsActive());
+
+    Game().BtnRevive();
+    Life().TakeDamage(1000, {});
+    Wait(1);
+    EXPECT_EQ(Life().Value(), Life().MaxValue());
+    EXPECT_NEAR(Distance(Position(), place), 0, 0.01f);
+    EXPECT_TRUE(Wears("Head") && Wears("Shield"));
+
+    Wait(1.1f);
+    EXPECT_FALSE(Wears("Shield"));
+    Life().TakeDamage(1000, {});
+    EXPECT_EQ(deaths, 2);
+}
+
+TEST_F(PlayerLifeCycle, ComesBackFromACaptureFacingAsTheSpawnPointDoes) {
+    Play();
+    SpawnPoint().SetPose({20, 0, 0}, Euler(0, 90, 0));
+    Player().PlayerCamera()->SetActive(false);
+    Player().Anim()->SetState(PlayerAnimState::dead);
+    Player().DeadTrigger();
+    Player().Object().SetActive(false);
+    Wait(2.5f);
+    EXPECT_FALSE(Find("Offer").IsActive());
+
+    Game().Respawn();
+    Wait(1);
+    HoldFor(Key::W, 1);
+    EXPECT_NEAR(Distance(Position(), {26, 0, 0}), 0, 0.3f);
+}
+
+TEST_F(PlayerLifeCycle, ARespawnBeforeTheOfferCancelsIt) {
+    Play();
+    Life().TakeDamage(1000, {});
+    Wait(0.5f);
+    Game().Respawn();
+    Wait(2);
+    EXPECT_FALSE(Find("Offer").IsActive());
+}
+
+TEST_F(PlayerLifeCycle, AnySavedSkinGivesAModel) {
+    for (const int id : {-1, 123456}) {
+        Restart();
+        Store::SetInt("SkinCharacter", id);
+        Play();
+        EXPECT_TRUE(Player().Anim()) << id;
+    }
+}
+
+TEST_F(PlayerLifeCycle, TheJetpackIsPutAwayHoweverTheFlightEnds) {
+    Play();
+    const std::function<void()> endings[] = {[&] { Wait(3); },
+                                             [] { Find<CharacterGliding>("Player").SetEndGliding(); }};
+    for (const auto& end : endings) {
+        Game().JetpackAdsActive();
+        HoldFor(Key::Space, 0.5f);
+        const float height = Position().y;
+        HoldFor(Key::LeftCtrl, 0.2f);
+        EXPECT_NEAR(height - Position().y, 1, 0.15f);
+        EXPECT_TRUE(Wears("Jetpack") && IsShown("Jetpack") && !IsShown("Jump"));
+
+        end();
+        EXPECT_EQ(State(), "OnGroundState");
+        EXPECT_TRUE(!Wears("Jetpack") && !IsShown("Jetpack") && IsShown("Jump"));
+        EXPECT_TRUE(Game().CanStartJetpack());
+        ASSERT_TRUE(Lands());
+    }
+}
+
+TEST_F(PlayerLifeCycle, AFlightSurvivesADeathWithItsTimeRestartedAndItsGearOn) {
+    Play();
+    Game().JetpackAdsActive();
+    Wait(2);
+    Life().TakeDamage(1000, {});
+    Wait(2);
+    Game().Respawn();
+    Wait(2.5f);
+    EXPECT_EQ(State(), "OnJetPackState");
+    EXPECT_EQ(Clip(), "fly");
+    EXPECT_TRUE(Wears("Jetpack"));
+}
+
+TEST_F(PlayerLifeCycle, TheHitBoxActsOnTags) {
+    Play(R"(
+- {tag: Trap, layer: Hazard, at: [0, 1, 2], BoxCollider: {isTrigger: true}}
+- {name: Pill, tag: MedicineStun, layer: Pickup, at: [0, 1, 5], BoxCollider: {isTrigger: true}}
+- {tag: JetpackTrigger, layer: Trigger, at: [0, 1, 8], BoxCollider: {isTrigger: true}}
+- {tag: TrapTele, layer: Hazard, at: [0, 1, 11], BoxCollider: {}})");
+    Hold(Key::W);
+    ASSERT_TRUE(WaitUntil([] { return Player().IsStun(); }));
+    EXPECT_EQ(Life().Value(), Life().MaxValue() - 25);
+    EXPECT_FALSE(Find("Pill").IsActive());
+    EXPECT_TRUE(WaitUntil([] { return Player().IndexJetpack == 1; }));
+    EXPECT_TRUE(WaitUntil([] { return Player().IsDead(); }));
+}
+
+}  // namespace
+}  // namespace hop
