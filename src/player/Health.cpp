@@ -60,6 +60,10 @@ void Health::OnFrame() {
     }
 }
 
+void Health::OnDisable() {
+    if (IsBarBorrowed() && !Object().IsDestroyed()) ReleaseBar();
+}
+
 void Health::SetValue(float value) {
     _currentHp = value;
     RefreshBar();
@@ -180,6 +184,11 @@ bool Health::IsBarShown() const {
     return HpBar && HpBar->Object().IsActiveSelf();
 }
 
+bool Health::IsBarBorrowed() const {
+    const RecycleObject* pooled = HpBar ? HpBar->Get<RecycleObject>() : nullptr;
+    return pooled && pooled->IsRecycleOnDisable;
+}
+
 void Health::SpawnBar() {
     HealthBar* bar = PoolerHealthBar::Instance().Spawn(_offsetHealthBar, _uiType, Object());
     if (!bar) return;
@@ -192,6 +201,7 @@ void Health::HideBar() {
     SceneObject& bar = HpBar->Object();
     bar.SetActive(false);
     bar.SetParent(nullptr);
+    if (IsBarBorrowed()) HpBar = nullptr;
 }
 
 void Health::ReleaseBar() {

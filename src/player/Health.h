@@ -41,6 +41,7 @@ public:
 protected:
     void OnEnable() override;
     void OnFrame() override;
+    void OnDisable() override;
     void Dead();
     void RefreshBar();
     void Explode(Vector3 direction);
@@ -53,6 +54,8 @@ private:
     void Survive(Vector3 direction);
     void ShowDamageNumber(float damage);
     bool IsBarShown() const;
+    /// Once hidden, the bar goes back to the pool, and may soon show someone else's hit points.
+    bool IsBarBorrowed() const;
     void SpawnBar();
     void HideBar();
     void ReleaseBar();

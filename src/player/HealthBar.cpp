@@ -52,7 +52,7 @@ void InitHealthBar::OnEnable() {
 }
 
 void InitHealthBar::SpawnBar() {
-    // An object that was switched off alive still wears the bar of last time.
+    // A bar that does not go back to the pool by itself is still there from last time.
     if (_health->HpBar && _health->HpBar->Object().Parent() == &Object()) return;
 
     const RecycleObject* spawned = PoolerManager::Instance().Spawn(_recycleHealthBar, true);

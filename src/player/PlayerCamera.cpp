@@ -20,7 +20,9 @@ void PlayerController::InitCamera() {
 }
 
 Quaternion PlayerController::ViewRotation() const {
-    return _mainCamera ? _mainCamera->Rotation() : Quaternion();
+    if (_mainCamera) return _mainCamera->Rotation();
+    // A camera that came with the scene was not live yet when the player was created.
+    return Camera::Main() ? Camera::Main()->Object().Rotation() : Quaternion();
 }
 
 void PlayerController::CameraRotation() {

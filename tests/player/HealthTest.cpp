@@ -91,6 +91,19 @@ TEST_F(HitPoints, AnObjectThatReturnsWearsOneFullBar) {
     EXPECT_EQ(Fill(crate), 1);
 }
 
+TEST_F(HitPoints, TwoObjectsNeverShareABar) {
+    Play("- {name: First, Health: {_hp: 10}}\n- {name: Second, Health: {_hp: 10}}");
+    Health& first = Find<Health>("First");
+    Health& second = Find<Health>("Second");
+    first.TakeDamage(1, {});
+    first.Object().SetActive(false);
+    second.TakeDamage(5, {});
+    first.Object().SetActive(true);
+    first.TakeDamage(2, {});
+    EXPECT_EQ(Fill(first), 0.8f);
+    EXPECT_EQ(Fill(second), 0.5f);
+}
+
 TEST_F(HitPoints, ADamageNumberIsShortenedAndEndsByItself) {
     Crate("_isShowTextHealth: true").TakeDamage(1500, {});
     const Text& number = Find<Text>("Number");

@@ -19,6 +19,7 @@ void CharacterOrientation::Initialization() {
 void CharacterOrientation::SetDirection(Vector3 direction) {
     _direction = direction;
     if (IsZero(_direction)) return;
+    Initialization();  // A camera that came with the scene was not live yet the first time.
     _targetRotation = Yaw(_direction) + (_mainCamera ? _mainCamera->EulerAngles().y : 0);
     const float yaw = SmoothDampAngle(_model->EulerAngles().y, _targetRotation, _rotationVelocity, _rotationSmoothTime,
                                       Time::Delta());
