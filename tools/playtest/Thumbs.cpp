@@ -41,6 +41,7 @@ void Thumbs::PushStick(Vector2 push) {
     if (!_joystick) return _player->UpdateMoveInput(push);
     // The stick drops its finger when it is hidden.
     if (!_joystick->IsTouching) Lift(kStickFinger, _stickCenter);
+    if (AreControlsHidden()) return;
 
     const Rect ring = _joystick->RingOnScreen();
     if (!_stickCenter) {
