@@ -90,6 +90,16 @@ TEST_F(GameManagerTest, ASkipPastTheLastCheckpointLeavesTheLevelOrEndsTheGame) {
     EXPECT_EQ(Store::GetInt("MAP"), 1);
 }
 
+TEST_F(GameManagerTest, ATeleportHidesThePlayerOnTheWay) {
+    LoadCourse("- {name: There, at: [15, 0, 9]}");
+    Game().Teleport(&Find("There"));
+    Wait(1.4f);
+    EXPECT_FALSE(Player().Object().IsActive());
+    Wait(0.2f);
+    EXPECT_TRUE(Player().Object().IsActive());
+    EXPECT_NEAR(PlayerZ(), 9, 0.01);
+}
+
 TEST_F(GameManagerTest, AGrantExtendsABoosterAndItsButtonRestartsIt) {
     LoadCourse();
     const float time = Game().DoubleCoinTime();

@@ -1,6 +1,8 @@
 #include "engine/store/Store.h"
 #include "game/events/GameEvents.h"
+#include "player/HealthBar.h"
 #include "support/FlowRun.h"
+#include "ui/hud/HudWidgets.h"
 
 namespace hop {
 namespace {
@@ -152,6 +154,19 @@ TEST_F(GuiManagerTest, TheTutorialsSlowMotionEndsWithItsButtonAPopupOrTheLevel) 
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_FALSE(Find("Controls/Hint").IsActiveSelf());
     }
+}
+
+TEST_F(GuiManagerTest, BossBarsAreLentOutAgainAndTheFrameRateSettles) {
+    LoadCourse("- {Canvas: {}, children: [{use: hud/parts/frame-rate}]}");
+    UIHealthController& bars = UIHealthController::Instance();
+    HealthBar* first = bars.GetHealthBar();
+    EXPECT_NE(bars.GetHealthBar(), first);
+    first->Object().SetActive(false);
+    EXPECT_EQ(bars.GetHealthBar(), first);
+
+    _frameTime = 0.0164f;
+    Wait(2);
+    EXPECT_TRUE(Shows("61 FPS"));
 }
 
 }  // namespace
