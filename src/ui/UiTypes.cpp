@@ -3,14 +3,27 @@
 #include "engine/content/ComponentType.h"
 #include "ui/GuiManager.h"
 #include "ui/UIHiddenScene.h"
+#include "ui/eggs/EggShop.h"
+#include "ui/eggs/UIBagPet.h"
+#include "ui/eggs/UIButtonOpenEgg.h"
+#include "ui/eggs/UIEggOpen.h"
 #include "ui/hud/HudWidgets.h"
 #include "ui/hud/UICoinBar.h"
+#include "ui/pieces/UILibraryPieces.h"
+#include "ui/pieces/UIReceivePieces.h"
 #include "ui/popups/TimedPopups.h"
+#include "ui/progression/UILevelBar.h"
+#include "ui/progression/UIRewardLevelUp.h"
+#include "ui/progression/UIUpgrade.h"
 
 namespace hop {
 
 void AddUiTypes(TypeRegistry& types) {
     types.Add<GuiManager, UIHiddenScene, PopupGUI, UIJetpack>();
+    types.Add<EggShop, EggGachaController, UIButtonOpenEgg, UIEggOpen, UIItemPetShop, UIBagPet, UIItemPet,
+              UIPopupBuySlotPet>();
+    types.Add<UILevelBar, UIRewardLevelUp, UIReward, UIUpgrade, UIStatButton, UIStack>();
+    types.Add<UIReceivePieces, UIPieces, UILibraryPieces, UIPiecesButton>();
     types.Add<UICoinBar, ReloadButton, UITutorialInteract, UIFPS, UIHealthController, UIButtonActive, UITextDMG>();
 }
 

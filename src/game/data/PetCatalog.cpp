@@ -1,5 +1,6 @@
 #include "game/data/PetCatalog.h"
 
+#include "engine/render/Material.h"
 #include "engine/render/Picture.h"
 #include "game/data/Lookup.h"
 #include "toolkit/pools/RecycleObject.h"

@@ -10,6 +10,7 @@ namespace hop {
 
 class Picture;
 class RecycleObject;
+struct Texture;
 
 /// What a pet adds to its owner.
 struct PetDataAsset {
@@ -60,7 +61,7 @@ struct GachaData {
 
     std::string Name;
     Asset<Picture> Icon;
-    Asset<Picture> TextureAvatar;
+    Asset<Texture> TextureAvatar;  ///< The shell of the egg that the player cracks.
     int CoinCost = 0;
     int AdsCost = 0;  ///< Rewarded ads needed.
     std::vector<EggShopItem> PetList;

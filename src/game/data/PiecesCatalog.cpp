@@ -1,5 +1,7 @@
 #include "game/data/PiecesCatalog.h"
 
+#include <algorithm>
+
 #include "engine/render/Picture.h"
 #include "game/GameManager.h"
 #include "game/Pref.h"
@@ -58,6 +60,16 @@ bool PiecesDataAsset::IsFinish() const {
 
 void PiecesDataAsset::SetIsFinish(bool isFinish) const {
     Store::SetBool(KeyOf(kFinishedKey, ID), isFinish);
+}
+
+int PiecesDataAsset::CountPieces() const {
+    return static_cast<int>(
+        std::ranges::count_if(ListPiecesData, [](const PiecesAsset* piece) { return piece != nullptr; }));
+}
+
+int PiecesDataAsset::CountFound() const {
+    return static_cast<int>(
+        std::ranges::count_if(ListPiecesData, [](const PiecesAsset* piece) { return piece && piece->IsFinish(); }));
 }
 
 void PiecesDataAsset::SetID() const {

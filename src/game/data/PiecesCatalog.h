@@ -35,6 +35,10 @@ struct PiecesDataAsset {
     bool IsFinish() const;
     void SetIsFinish(bool isFinish) const;
 
+    /// Neither counts an empty entry.
+    int CountPieces() const;
+    int CountFound() const;
+
     /// An authoring aid: gives every piece the set's ID.
     void SetID() const;
 
