@@ -1,5 +1,10 @@
 #include "enemies/EnemiesTypes.h"
 
+#include "enemies/bots/AIBotManager.h"
+#include "enemies/bots/AIBotMovement.h"
+#include "enemies/bots/AiPoint.h"
+#include "enemies/bots/BotNames.h"
+#include "enemies/bots/PathDisplayer.h"
 #include "enemies/brain/AIActions.h"
 #include "enemies/brain/AIDecisions.h"
 #include "enemies/robots/BattlePlayer.h"
@@ -17,6 +22,8 @@
 namespace hop {
 
 void AddEnemiesTypes(TypeRegistry& types) {
+    types.Add<AIBotManager, AIBotMovement, AiHitBox, AiPoint, AIPointManager, UINameBot, AgentLinkMover,
+              PathDisplayer>();
     types.Add<AIBrain, AIAnimation, AIOrientation, AIActionBackToPatrol, AIActionDoNothing, AIActionEnterAnim,
               AIActionEnterEvent, AIActionPathFinding, AIDecisionCheckTarget, AIDecisionDetectTarget,
               AIDecisionDistance, AIDecisionDistancePatrol, AIDecisionExitTime>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "enemies/bots/AIBotManager.h"
 #include "game/CheckPoint.h"
 #include "game/GameManager.h"
 #include "game/Map.h"
@@ -85,6 +86,7 @@ void GameManager::PassCheckPoint(int id, bool isShowPopupCheckpoint) {
     Vibrate();
     SetCurrentCheckPointIndex(id);
     _checkPoints[id]->CheckActive(false);
+    AIBotManager::Instance().Reload();
     _player->ResetIndexDead();
     if (isShowPopupCheckpoint) Start(ShowCheckPointPopup(id));
     EventPlaySound::Trigger(SoundName::Confetti, false);

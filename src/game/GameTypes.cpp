@@ -10,6 +10,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/Pieces.h"
 #include "game/data/PiecesCatalog.h"
+#include "game/developer/BuildHackControl.h"
+#include "game/developer/DeveloperTools.h"
 
 namespace hop {
 
@@ -19,6 +21,7 @@ void AddGameTypes(TypeRegistry& types) {
     types.Add<TriggerLoadScene, EndGame, Rocket, PlayerCutSceneAnim>();
     types.Add<TriggerRequireLevel, MapConfig, ShowBoss, ZoneTrackEvent>();
     types.Add<DataManager, PiecesManager, Pieces>();
+    types.Add<DeveloperOnly, BuildHackControl, ScreenShot>();
 }
 
 }  // namespace hop

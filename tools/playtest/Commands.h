@@ -16,6 +16,9 @@ void AddStateCommands(Playtest& test);
 /// shot, bench
 void AddViewCommands(Playtest& test);
 
+/// watch-bots
+void AddBotCommands(Playtest& test);
+
 /// goto, leap, face, meet, place, hurt
 void AddPlayerCommands(Playtest& test);
 

@@ -19,6 +19,7 @@ bool IsNameCharacter(char c) {
 
 NodePtr Member(const Node& node, std::string_view name) {
     if (node.Is != Node::Kind::List) return node.Find(name);
+    if (name == "count") return MakeScalar(Format("{}", node.Items.size()), node.Where);
     const size_t axis = name.size() == 1 ? std::string_view("xyzw").find(name) : std::string_view::npos;
     const size_t index = axis != std::string_view::npos ? axis : static_cast<size_t>(ParseInt(name).value_or(-1));
     return index < node.Items.size() ? node.Items[index] : nullptr;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Core.h"
+
+namespace hop {
+
+class AIBotMovement;
+class AiPoint;
+class AIPointManager;
+
+/// Keeps a handful of rivals running the course near the player: it makes them, hands them their route point by
+/// point, and fetches back those that have got too far away.
+class AIBotManager : public SceneSingleton<AIBotManager> {
+public:
+    static void Describe(Schema<AIBotManager>& schema);
+
+    /// The player has reached a new checkpoint: bots that are far from it, or finished, come back one by one.
+    void Reload();
+    /// Adds as many bots again as it started with.
+    void AddListBotAi() { Start(AddBots()); }
+
+private:
+    void OnStart() override;
+
+    Routine AddBots();
+    void AddBot();
+    Routine ReloadBot();
+    void Place(AIBotMovement& bot);
+    void AssignNearPlayer(AIBotMovement& bot);
+    /// Puts the bot at the checkpoint and sends it off. False when the route there has no first point.
+    bool StartAt(AIBotMovement& bot, int checkPoint);
+    void OnCompleted(int id, int checkPoint);
+    /// Null past the last checkpoint.
+    AiPoint* RouteAfter(int checkPoint) const;
+
+    Template<AIBotMovement> _aiTemplates;
+    int _maxAi = 5;
+    float _timeAddBot = 2;  ///< Before each bot that is added or brought back.
+
+    std::vector<Ref<AIPointManager>> _listPoints;  ///< By checkpoint.
+    std::vector<Ref<AIBotMovement>> _listAiBots;   ///< By id.
+    std::vector<Ref<AIBotMovement>> _listAiRespawn;
+    RoutineHandle _reload;
+};
+
+}  // namespace hop

@@ -1,0 +1,15 @@
+#include "enemies/bots/BotNames.h"
+
+#include "engine/canvas/Text.h"
+
+namespace hop {
+
+void UINameBot::Describe(Schema<UINameBot>& schema) {
+    schema.Field("_txtName", &UINameBot::_txtName);
+}
+
+void UINameBot::OnStart() {
+    if (_txtName) _txtName->SetText(RandomName<EnumNamePlayer>());
+}
+
+}  // namespace hop

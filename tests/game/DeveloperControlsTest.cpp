@@ -1,0 +1,36 @@
+#include "engine/input/Input.h"
+#include "game/GameManager.h"
+#include "game/Pref.h"
+#include "player/PlayerController.h"
+#include "support/TestRun.h"
+
+namespace hop {
+namespace {
+
+using DeveloperControlsTest = TestRun;
+
+TEST_F(DeveloperControlsTest, TheKeysWorkOnlyForDevelopersAndSpawnOneBossAtATime) {
+    for (const bool isDeveloper : {false, true}) {
+        _options.Engine.IsDeveloper = isDeveloper;
+        Restart();
+        Load(R"(
+- use: game/sandbox
+  override: {Level/Developer: {BuildHackControl: {_bossTemplates: {name: Boss, SphereCollider: {}}}}}
+)");
+        for (const Key key : {Key::F2, Key::Digit2, Key::N, Key::N, Key::F12}) {
+            Input::SendKey(key, true);
+            Frames();
+            Input::SendKey(key, false);
+            Frames();
+        }
+        const int times = isDeveloper ? 1 : 0;
+        EXPECT_EQ(GameManager::CurrentCoin(), 500 * times);
+        EXPECT_EQ(GameManager::Instance()->Player()->IsShield(), isDeveloper);
+        EXPECT_EQ(Pref::Level(), 2 * times);
+        EXPECT_EQ(std::ranges::count(Scene::Roots(), "Boss", &SceneObject::Name), times);
+        EXPECT_EQ(Logged("1280_720_6.jpg"), times);
+    }
+}
+
+}  // namespace
+}  // namespace hop
