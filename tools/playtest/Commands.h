@@ -16,6 +16,9 @@ void AddStateCommands(Playtest& test);
 /// shot, bench
 void AddViewCommands(Playtest& test);
 
+/// monkey
+void AddMonkeyCommand(Playtest& test);
+
 /// watch-bots
 void AddBotCommands(Playtest& test);
 
