@@ -21,6 +21,8 @@ int GameManager::CurrentCoin() {
 void GameManager::SetCurrentCoin(int coin) {
     Store::SetInt(KeyPref::KEY_COIN, coin);
     if (GuiManager* gui = GuiManager::Existing()) gui->ShowCoin(false);
+    // Not while the shop's section is off: the line would lead nowhere.
+    if (_instance && _instance->_eggTutorial && _instance->_eggTutorial->IsActive()) _instance->CheckTurotialGacha();
 }
 
 void GameManager::AddCoin(int coin) {
