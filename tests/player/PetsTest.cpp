@@ -1,0 +1,91 @@
+#include "game/Pref.h"
+#include "game/data/DataManager.h"
+#include "game/events/GameEvents.h"
+#include "player/CharacterData.h"
+#include "player/Health.h"
+#include "player/pets/CharacterPetManager.h"
+#include "player/pets/PetController.h"
+#include "support/FlowRun.h"
+
+namespace hop {
+namespace {
+
+class PetsTest : public FlowRun {
+protected:
+    void LoadWithPets() {
+        AddFile("catalogs/pets", R"(
+PetAssets:
+  - {ID: 1, PetTemplate: {use: pets/base, id: one}, PetDataAsset: {Damage: 5, HealthBonus: 20}}
+  - {ID: 2, PetTemplate: {use: pets/base, id: two}, PetDataAsset: {Damage: 1, HealthBonus: 3}})");
+        Load("- use: game/sandbox");
+        Wait(1);
+    }
+
+    static CharacterPetManager& Pets() { return *Player().Get<CharacterPetManager>(); }
+    static const PetAsset& Kind(int id) { return *DataManager::Instance().GetPetAsset(id); }
+    static std::vector<PetController*> Followers() { return Scene::FindAll<PetController>(); }
+
+    /// The damage of the pet that stands on each of the five slot points; 0 for none.
+    static std::vector<float> Lineup() {
+        std::vector<float> lineup(5);
+        for (const PetController* pet : Followers()) {
+            for (size_t i = 0; i < lineup.size(); ++i) {
+                const Vector3 slot = Player().ModelParent()->Find(Format("Pet{}", i))->Position();
+                if (Distance(pet->Object().Position(), slot) < 0.1f) lineup[i] += pet->GetDamage();
+            }
+        }
+        return lineup;
+    }
+};
+
+TEST_F(PetsTest, EquippedPetsFollowAndAddToTheStatsAlsoAfterARestart) {
+    Pref::SetSlotPet(3);
+    LoadWithPets();
+    const float damage = Player().Get<CharacterData>()->GetStatDamage();
+    const float health = Player().Get<Health>()->MaxValue();
+    for (const int id : {1, 2, 1}) DataManager::Instance().AddPet({.ID = id});
+    EXPECT_EQ(Player().Get<CharacterData>()->GetStatDamage(), damage + 11);
+
+    HoldKey(Key::D);
+    Wait(2);
+    EXPECT_EQ(Lineup(), std::vector<float>(5)) << "they trail behind";
+    HoldKey(Key::D, false);
+    Wait(1);
+    EXPECT_EQ(Lineup(), (std::vector<float>{5, 5, 1, 0, 0}));
+
+    Restart();
+    LoadWithPets();
+    EXPECT_EQ(Player().Get<Health>()->MaxValue(), health + 43);
+    DataManager::Instance().UnEquipAllPet();
+    EventChangePet::Trigger();
+    EXPECT_TRUE(Followers().empty());
+    EXPECT_EQ(Player().Get<CharacterData>()->GetStatDamage(), damage);
+}
+
+TEST_F(PetsTest, KindsStandTogetherAndAPetWithoutASlotGoesBackToThePool) {
+    LoadWithPets();
+    for (const int id : {2, 1, 2, 1, 1, 1}) Pets().AddPet(&Kind(id));
+    Wait(1);
+    EXPECT_EQ(Logged("No free slot available for the pet."), 1);
+    EXPECT_EQ(Followers().size(), 5);
+    EXPECT_EQ(Lineup(), (std::vector<float>{1, 1, 5, 5, 5}));
+    EXPECT_EQ(Pets().TotalDamage(), 17);
+
+    Pets().RemovePet(Kind(2));
+    Pets().AddPet(&Kind(1));
+    Wait(1);
+    EXPECT_EQ(Lineup(), (std::vector<float>{1, 5, 5, 5, 5}));
+}
+
+TEST_F(PetsTest, PetsComeAlongOnATeleport) {
+    LoadWithPets();
+    DataManager::Instance().AddPet({.ID = 1});
+    SceneObject& point = SceneObject::Create("Point");
+    point.SetPosition({50, 0, 50});
+    Player().InitPos(point);
+    Wait(0.5f);
+    EXPECT_EQ(Lineup(), (std::vector<float>{5, 0, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace hop
