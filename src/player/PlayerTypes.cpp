@@ -32,6 +32,7 @@
 #include "player/weapons/PlayerWeapon.h"
 #include "player/weapons/Projectile.h"
 #include "player/weapons/ShootingWeapons.h"
+#include "player/pets/TriggerEggShop.h"
 
 namespace hop {
 
@@ -41,7 +42,7 @@ void AddPlayerTypes(TypeRegistry& types) {
     types.Add<Health, RobotHealth, HealthBar, HealthUI, InitHealthBar, UITextHealth, BattleManager>();
     types.Add<CharacterOrientation, CharacterGliding, CharacterSlide, CharacterSnowBall, CharacterInteract>();
     types.Add<PlayerWeapon, ComboWeapon, MeleeWeapon, ProjectileWeapon, BazokaAim, Projectile, EffectSpeed>();
-    types.Add<CharacterPetManager, PetController>();
+    types.Add<CharacterPetManager, PetController, TriggerEggShop>();
     types.Add<UICanvasControllerInput, PlayerInputManager, UIVariableJoystick, UIVirtualLook, CameraController,
               UIVirualButonJetpack, UIVirtualButtonBool, UIButtonPC, UIButtonMultiTask>();
 }

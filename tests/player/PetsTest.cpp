@@ -6,6 +6,7 @@
 #include "player/pets/CharacterPetManager.h"
 #include "player/pets/PetController.h"
 #include "support/FlowRun.h"
+#include "ui/eggs/EggShop.h"
 
 namespace hop {
 namespace {
@@ -85,6 +86,30 @@ TEST_F(PetsTest, PetsComeAlongOnATeleport) {
     Player().InitPos(point);
     Wait(0.5f);
     EXPECT_EQ(Lineup(), (std::vector<float>{5, 0, 0, 0, 0}));
+}
+
+TEST_F(PetsTest, TheEggButtonOpensTheNearestShopAndGoesWithTheLastOne) {
+    Load(R"(
+- use: game/sandbox
+- {name: Left, layer: Trigger, at: [-2, 0, 10], SphereCollider: {isTrigger: true, radius: 4}, EggShop: {}}
+- {name: Right, layer: Trigger, at: [2, 0, 10], SphereCollider: {isTrigger: true, radius: 4}, EggShop: {}})");
+    const auto isOfferedAt = [this](Vector3 position) {
+        PutPlayerAt(position);
+        Wait(0.3f);
+        return std::ranges::count(Interface::TappableOperations(), "UIButtonOpenEgg.ButtonClick") > 0;
+    };
+    Wait(1);
+    EXPECT_TRUE(isOfferedAt({-1, 0, 9}));
+    EXPECT_FALSE(isOfferedAt({0, 0, 0}));
+    EXPECT_TRUE(isOfferedAt({-4, 0, 8}));
+    Find("/Left").SetActive(false);
+    EXPECT_FALSE(isOfferedAt({-4, 0, 8}));
+
+    Find("/Left").SetActive(true);
+    EXPECT_TRUE(isOfferedAt({-1, 0, 9}));
+    EXPECT_TRUE(isOfferedAt({1, 0, 9}));
+    ASSERT_TRUE(Tap("UIButtonOpenEgg.ButtonClick"));
+    EXPECT_EQ(EventOpenEgg::e().EggShop, Find("/Right").Get<EggShop>());
 }
 
 }  // namespace
