@@ -26,13 +26,13 @@
 #include "player/input/UICanvasControllerInput.h"
 #include "player/pets/CharacterPetManager.h"
 #include "player/pets/PetController.h"
+#include "player/pets/TriggerEggShop.h"
 #include "player/weapons/ComboWeapon.h"
 #include "player/weapons/EffectSpeed.h"
 #include "player/weapons/MeleeWeapon.h"
 #include "player/weapons/PlayerWeapon.h"
 #include "player/weapons/Projectile.h"
 #include "player/weapons/ShootingWeapons.h"
-#include "player/pets/TriggerEggShop.h"
 
 namespace hop {
 

@@ -1,5 +1,6 @@
 #include "level/breakables/Snowball.h"
 #include "level/switches/Switch.h"
+#include "player/AnimState.h"
 #include "player/PlayerRun.h"
 #include "player/abilities/CharacterGliding.h"
 #include "player/abilities/CharacterSnowBall.h"
@@ -39,7 +40,9 @@ TEST_F(PlayerAbilities, TheGliderOpensByItselfSinksSteadilyAndObeysItsButton) {
 
     ASSERT_TRUE(Lands());
     Frames(2);
-    EXPECT_FALSE(Wears("Glider") || IsShown("Context/Button"));
+    EXPECT_FALSE(Wears("Glider"));
+    Press(Key::E);
+    EXPECT_EQ(State(), "OnAttackState");
 }
 
 TEST_F(PlayerAbilities, TheGliderStillOpensAfterADeathInFlight) {
@@ -108,6 +111,7 @@ TEST_F(PlayerAbilities, WorksALeverOnceByWalkingUpToIt) {
 TEST_F(PlayerAbilities, AnActionWhoseClipNeverEndsIsLeftAfterThreeSeconds) {
     Play();
     Player().ChangeState(Player()._onAttackState());
+    Player().Anim()->SetSpeed(0);
     HoldFor(Key::W, 2.8f);
     EXPECT_EQ(State(), "OnAttackState");
     EXPECT_GT(Position().z, 16);

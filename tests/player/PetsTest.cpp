@@ -90,9 +90,13 @@ TEST_F(PetsTest, PetsComeAlongOnATeleport) {
 
 TEST_F(PetsTest, TheEggButtonOpensTheNearestShopAndGoesWithTheLastOne) {
     Load(R"(
+- Canvas: {sortOrder: 5}
+  UIButtonOpenEgg: {IsKeepAcrossScenes: false, _worldToUIScreen: Offer, _offset: [0, 2, 0]}
+  children:
+    - {use: kit/button, name: Offer, active: false, WorldToUIScreen: {}, click: {on: .., call: UIButtonOpenEgg.ButtonClick}}
 - use: game/sandbox
-- {name: Left, layer: Trigger, at: [-2, 0, 10], SphereCollider: {isTrigger: true, radius: 4}, EggShop: {}}
-- {name: Right, layer: Trigger, at: [2, 0, 10], SphereCollider: {isTrigger: true, radius: 4}, EggShop: {}})");
+- {name: LeftShop, layer: Trigger, at: [-2, 0, 12], SphereCollider: {isTrigger: true, radius: 4}, EggShop: {}}
+- {name: RightShop, layer: Trigger, at: [2, 0, 12], SphereCollider: {isTrigger: true, radius: 4}, EggShop: {}})");
     const auto isOfferedAt = [this](Vector3 position) {
         PutPlayerAt(position);
         Wait(0.3f);
@@ -101,15 +105,15 @@ TEST_F(PetsTest, TheEggButtonOpensTheNearestShopAndGoesWithTheLastOne) {
     Wait(1);
     EXPECT_TRUE(isOfferedAt({-1, 0, 9}));
     EXPECT_FALSE(isOfferedAt({0, 0, 0}));
-    EXPECT_TRUE(isOfferedAt({-4, 0, 8}));
-    Find("/Left").SetActive(false);
-    EXPECT_FALSE(isOfferedAt({-4, 0, 8}));
+    EXPECT_TRUE(isOfferedAt({-3, 0, 9}));
+    Find("LeftShop").SetActive(false);
+    EXPECT_FALSE(isOfferedAt({-3, 0, 9}));
 
-    Find("/Left").SetActive(true);
+    Find("LeftShop").SetActive(true);
     EXPECT_TRUE(isOfferedAt({-1, 0, 9}));
     EXPECT_TRUE(isOfferedAt({1, 0, 9}));
     ASSERT_TRUE(Tap("UIButtonOpenEgg.ButtonClick"));
-    EXPECT_EQ(EventOpenEgg::e().EggShop, Find("/Right").Get<EggShop>());
+    EXPECT_EQ(EventOpenEgg::e().EggShop, Find("RightShop").Get<EggShop>());
 }
 
 }  // namespace
