@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/events/GameEvents.h"
 #include "level/LevelRun.h"
@@ -173,6 +174,18 @@ TEST_F(LevelHazards, SnowballEatsUpToItsCapAndHurtsByItsSize) {
     EXPECT_FALSE(Find("Food").IsActive());
     EXPECT_FALSE(Find("Ball").IsActive());
     EXPECT_EQ(Find<Health>("Boss").Value(), 60);
+}
+
+TEST_F(LevelHazards, DeathExplosionTakesItsVictimsColoursAndCount) {
+    Load(
+        "[{use: game/managers}, {name: Victim, Health: {_hp: 1, _spawnExplosion: .}, SpawnDeadExplosion: {_color: "
+        "00ff00}}]");
+    Find<Health>("Victim").TakeDamage(5, kForward);
+    Frames(2);
+    const auto* explosion = Scene::FindFirst<ParticleSystem>();
+    ASSERT_TRUE(explosion);
+    ASSERT_EQ(explosion->Particles().size(), 40U);
+    EXPECT_EQ(explosion->Particles().front().Color, (Color{0, 1, 0, 1}));
 }
 
 TEST_F(LevelHazards, CameraShakesForWhatIsNearOrEverywhere) {

@@ -54,6 +54,10 @@ TEST_F(LevelSwitches, ResettingLeverGoesOffByItselfAndSavesThat) {
     EXPECT_FALSE(Store::GetBool("lever"));
 }
 
+TEST_F(LevelSwitches, LeverWithoutAnIdIsAFault) {
+    EXPECT_NE(FaultOf("[{use: props/lever}]").find("needs an id"), std::string::npos);
+}
+
 TEST_F(LevelSwitches, LeverAsksForEveryItem) {
     const auto item = [](int id) {
         auto record = std::make_shared<InventoryDataAsset>();

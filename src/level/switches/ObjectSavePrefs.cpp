@@ -7,7 +7,10 @@
 namespace hop {
 
 void ObjectSavePrefs::Describe(Schema<ObjectSavePrefs>& schema) {
-    schema.Field("_id", &ObjectSavePrefs::_id).Required();
+    schema.Field("_id", &ObjectSavePrefs::_id);
+    schema.Check([](const ObjectSavePrefs& saver, const Value& value) {
+        if (saver._id.empty() && !value.IsOutOfContext()) value.Fail("this needs an id of its own to be saved under");
+    });
     schema.Operation("RandomID", &ObjectSavePrefs::RandomID);
 }
 
