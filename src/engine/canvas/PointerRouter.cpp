@@ -1,7 +1,5 @@
 #include "engine/canvas/PointerRouter.h"
 
-#include <ranges>
-
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasWalk.h"
 #include "engine/canvas/Interface.h"
@@ -64,7 +62,8 @@ void TurnWheel(float notches) {
 
 SceneObject* PointerTargetAt(Vector2 screenPosition) {
     SceneObject* top = nullptr;
-    for (const Canvas* canvas : Canvas::All() | std::views::reverse) {
+    for (auto topmost = Canvas::All().rbegin(); topmost != Canvas::All().rend(); ++topmost) {
+        const Canvas* canvas = *topmost;
         if (top || !canvas->IsOverlay()) continue;
         WalkCanvas(*canvas, Pose::AtRest, [&](SceneObject& object, const Placement& placement) {
             if (!placement.TakesPointer || !placement.Contains(screenPosition)) return;

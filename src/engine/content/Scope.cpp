@@ -1,7 +1,6 @@
 #include "engine/content/Scope.h"
 
 #include <cctype>
-#include <ranges>
 
 #include "engine/base/PerRun.h"
 #include "engine/base/Text.h"
@@ -34,8 +33,8 @@ void Scope::Bind(std::string_view name, NodePtr value, Reach reach) {
 NodePtr Scope::FindName(std::string_view name, SourceLine where) const {
     bool isSameFile = true;
     for (const Scope* scope = this; scope; scope = scope->_outer) {
-        for (const Binding& binding : scope->_bindings | std::views::reverse) {
-            if (binding.Name == name && (isSameFile || binding.Reaches == Reach::Below)) return binding.Value;
+        for (auto binding = scope->_bindings.rbegin(); binding != scope->_bindings.rend(); ++binding) {
+            if (binding->Name == name && (isSameFile || binding->Reaches == Reach::Below)) return binding->Value;
         }
         isSameFile &= !scope->_startsFile;
     }

@@ -1,7 +1,7 @@
 // The pets that the player owns.
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 #include "game/Pref.h"
 #include "game/data/DataManager.h"
@@ -13,7 +13,7 @@ namespace {
 
 /// The front of the list, where the equipped pets stand.
 auto InSlots(const PetList& pets) {
-    return pets.ListPetType | std::views::take(std::max(Pref::SlotPet(), 0));
+    return std::span(pets.ListPetType).first(std::clamp<ptrdiff_t>(Pref::SlotPet(), 0, std::ssize(pets.ListPetType)));
 }
 
 }  // namespace
