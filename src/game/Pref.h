@@ -20,6 +20,7 @@ inline constexpr std::string_view KEY_INDEX_PLAY = "KEY_INDEX_PLAY";
 inline constexpr std::string_view KEY_COIN = "KEY_COIN";
 inline constexpr std::string_view MAP = "MAP";
 inline constexpr std::string_view KEY_WEAPON_ID_USE = "WEAPON_USE";
+inline constexpr std::string_view KEY_SKIN = "SkinCharacter";
 inline constexpr std::string_view KEY_LEVEL_PLAYER = "KEY_LEVEL_PLAYER";
 inline constexpr std::string_view KEY_EXP_PLAYER = "KEY_EXP_PLAYER";
 inline constexpr std::string_view IS_SHOW_GACHA_PET = "IS_SHOW_GACHA_PET";
@@ -71,6 +72,14 @@ inline bool IsEquipKey() {
 }
 inline void SetIsEquipKey(bool isEquipped) {
     Store::SetBool(KeyPref::IS_EQUIP_KEY, isEquipped);
+}
+
+/// The ID of the character that is worn.
+inline int Skin() {
+    return Store::GetInt(KeyPref::KEY_SKIN);
+}
+inline void SetSkin(int id) {
+    Store::SetInt(KeyPref::KEY_SKIN, id);
 }
 
 inline int Level() {

@@ -46,6 +46,7 @@
 #include "level/switches/Switch.h"
 #include "level/tutorial/LineTutorial.h"
 #include "level/tutorial/TutorialMarkers.h"
+#include "level/tutorial/TutorialUIShopWeapon.h"
 #include "level/zones/AbilityZones.h"
 #include "level/zones/BonusZones.h"
 #include "level/zones/Cannon.h"
@@ -73,7 +74,7 @@ void AddLevelTypes(TypeRegistry& types) {
     types.Add<ObjectTap, ObjClick, SwitchInitializer, SwitchAuto, TriggerSetup, InteractClaimWeapon, InteractGlinder,
               InteractEnergy, InteractSwitch, InteractMoveNormal, InteractMovePlatform, ObjectSavePrefs, InteractRotate,
               RotatePlatform, RotateAction, Shake, InteractActive, InteractActiveSetup, Switch>();
-    types.Add<LineTutorial, TutorialLine, TutorialWeapon, TriggerTutorialFly>();
+    types.Add<LineTutorial, TutorialLine, TutorialWeapon, TutorialUIShopWeapon, TriggerTutorialFly>();
     types.Add<TriggerStartGlinder, TriggerEndGlinder, TriggerStartSnowBall, TriggerEndSnowball, HideWeapon,
               TriggerDisarmWeapon, BonusSpeed, BonusJumpForce, RangeJumpForce, TriggerEnergy, Cannon, AddForce,
               AddForceFan, AddForceGlinder, Trampoline, Portal, CollisionSound, PlayBackgroundMusic, TriggerActiveMap,

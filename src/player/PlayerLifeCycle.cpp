@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/store/Store.h"
 #include "game/GameManager.h"
+#include "game/Pref.h"
 #include "game/data/DataManager.h"
 #include "player/AnimState.h"
 #include "player/Character.h"
@@ -23,14 +24,13 @@
 namespace hop {
 namespace {
 
-constexpr std::string_view kSkinKey = "SkinCharacter";
 constexpr int kNoSkin = -1;
 constexpr float kReviveOfferDelay = 1.8f;
 
 }  // namespace
 
 void PlayerController::Init() {
-    ChangeSkin(Store::GetInt(kSkinKey), false);
+    ChangeSkin(Pref::Skin(), false);
     if (_playerWeapon) _playerWeapon->RespawnWeapon();
 }
 
@@ -42,7 +42,7 @@ void PlayerController::ChangeSkin(int id, bool IsSpawnWeapon) {
 
     if (_modelCharacter) _modelCharacter->Destroy();
     _currentIdSkin = id;
-    Store::SetInt(kSkinKey, id);
+    Pref::SetSkin(id);
     Wear(skin.Instantiate(_model->Position(), _model->Rotation(), _model).Object());
     if (IsSpawnWeapon && _playerWeapon) _playerWeapon->RespawnWeapon();
 }

@@ -11,6 +11,7 @@ namespace hop {
 class HealthBar;
 class ReloadButton;
 class Text;
+class UIBuyCharacter;
 class UICoinBar;
 enum class AdPlacement;
 enum class BoosterType;
@@ -35,6 +36,8 @@ public:
     Routine IEShowPopup(Ref<SceneObject> popup, float delay);
     /// Hands the queue on. Every queued popup calls it exactly once, when it closes.
     void ShowBoardIngame();
+    /// Hides the popup and hands the queue on, if it is open.
+    void Close(SceneObject* popup);
 
     void ShowReviveCheckpointGUI() { Queue(_reviveGUI, _timeDelayOpen); }
     void ShowSkipCheckpointGUI() { Queue(_teleportGUI, _timeDelayOpen); }
@@ -45,6 +48,8 @@ public:
     void ShowPopupBag() { Queue(_popupBag); }
     void ShowPopupUpgrade() { Queue(_popupUpgrade); }
     void ShowRateUS();
+    /// Offers a character; `callBack` runs when it is bought.
+    void ShowBuyItem(int id, Action callBack);
     void ShowPopupGetBooster(BoosterType type);
     void ShowJetpackGUI();
 
@@ -109,8 +114,6 @@ private:
 
     static void DescribePopups(Schema<GuiManager>& schema);
     void Queue(SceneObject* popup, float delay = 0);
-    /// Hides the popup and hands the queue on, if it is open.
-    void Close(SceneObject* popup);
     void CloseAfterInterstitial(SceneObject* popup, AdPlacement placement, bool isWanted = true);
     void RespawnAfterInterstitial(SceneObject* popup, AdPlacement placement);
 
@@ -126,6 +129,7 @@ private:
     Ref<SceneObject> _objBoardIngame;
     Ref<SceneObject> _objPointShoot;
     std::vector<Ref<UICoinBar>> _arrCoin;
+    Ref<UIBuyCharacter> _popupBuyItem;
     Ref<SceneObject> _objSettings;
     Ref<SceneObject> _popupGetBooster;
     float _timeDelayOpen = 0.2f;

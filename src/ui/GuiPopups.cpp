@@ -8,6 +8,7 @@
 #include "toolkit/pools/ObjectPooling.h"
 #include "ui/GuiManager.h"
 #include "ui/SceneName.h"
+#include "ui/offers/UIBuyCharacter.h"
 
 namespace hop {
 namespace {
@@ -31,6 +32,7 @@ void GuiManager::DescribePopups(Schema<GuiManager>& schema) {
     schema.Field("_ripGUI", &GuiManager::_ripGUI);
     schema.Field("_jetpackGUI", &GuiManager::_jetpackGUI);
     schema.Field("_objCheckPoint", &GuiManager::_objCheckPoint);
+    schema.Field("_popupBuyItem", &GuiManager::_popupBuyItem);
     schema.Field("_objSettings", &GuiManager::_objSettings);
     schema.Field("_popupGetBooster", &GuiManager::_popupGetBooster);
     schema.Field("_popupShop", &GuiManager::_popupShop);
@@ -118,6 +120,12 @@ void GuiManager::RespawnAfterInterstitial(SceneObject* popup, AdPlacement placem
 
 void GuiManager::ShowRateUS() {
     if (!GameManager::IsRate()) Queue(_objRateUS);
+}
+
+void GuiManager::ShowBuyItem(int id, Action callBack) {
+    if (!_popupBuyItem) return;
+    _popupBuyItem->Init(id, std::move(callBack));
+    Queue(&_popupBuyItem->Object());
 }
 
 void GuiManager::ShowPopupGetBooster(BoosterType type) {

@@ -9,12 +9,25 @@
 #include "ui/eggs/UIEggOpen.h"
 #include "ui/hud/HudWidgets.h"
 #include "ui/hud/UICoinBar.h"
+#include "ui/offers/UIBuyBooster.h"
+#include "ui/offers/UIBuyCharacter.h"
+#include "ui/offers/UIBuyCoin.h"
 #include "ui/pieces/UILibraryPieces.h"
 #include "ui/pieces/UIReceivePieces.h"
 #include "ui/popups/TimedPopups.h"
 #include "ui/progression/UILevelBar.h"
 #include "ui/progression/UIRewardLevelUp.h"
 #include "ui/progression/UIUpgrade.h"
+#include "ui/settings/UIRating.h"
+#include "ui/settings/UISettings.h"
+#include "ui/shops/CharacterPreview.h"
+#include "ui/shops/ShopCards.h"
+#include "ui/shops/UIShop.h"
+#include "ui/shops/UITabs.h"
+#include "ui/weapons/UIButtonItem.h"
+#include "ui/weapons/UIInfoWeapon.h"
+#include "ui/weapons/UIShopWeapon.h"
+#include "ui/weapons/WeaponPanels.h"
 
 namespace hop {
 
@@ -25,6 +38,10 @@ void AddUiTypes(TypeRegistry& types) {
     types.Add<UILevelBar, UIRewardLevelUp, UIReward, UIUpgrade, UIStatButton, UIStack>();
     types.Add<UIReceivePieces, UIPieces, UILibraryPieces, UIPiecesButton>();
     types.Add<UICoinBar, ReloadButton, UITutorialInteract, UIFPS, UIHealthController, UIButtonActive, UITextDMG>();
+    types.Add<UIBuyBooster, UIBuyCharacter, UIBuyCoin>();
+    types.Add<UIRating, UISettings>();
+    types.Add<UIShop, UIItemShop, UIItemShopCharacter, UIItemStore, UITabs, UIButtonTab, CharacterPreview>();
+    types.Add<UIShopWeapon, UIButtonItem, UIInfoWeapon, UIStat, UIUpgradeWeapon>();
 }
 
 }  // namespace hop

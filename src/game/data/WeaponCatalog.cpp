@@ -94,6 +94,10 @@ Asset<InventoryDataAsset> Inventories::InventoryNextLevel() const {
     return LevelOf(*this, SaturatingAdd(Level(), 1));
 }
 
+Asset<InventoryDataAsset> Inventories::ShownLevel() const {
+    return LevelOf(*this, std::min(Level(), static_cast<int>(Inventory.size()) - 1));
+}
+
 bool Inventories::IsActiveShop() const {
     return IsDefaultActiveShop || Store::GetBool(KeyOf(kInShopKey, ID));
 }

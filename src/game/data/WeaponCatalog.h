@@ -55,6 +55,8 @@ struct Inventories {
     /// Both are empty past the last level.
     Asset<InventoryDataAsset> InventoryByLevel() const;
     Asset<InventoryDataAsset> InventoryNextLevel() const;
+    /// What the shop shows: the current level, or past the end the last. Empty only for a group without levels.
+    Asset<InventoryDataAsset> ShownLevel() const;
     bool IsActiveShop() const;
     void SetIsActiveShop(bool isActive) const;
     int ProgressUpgrade() const;

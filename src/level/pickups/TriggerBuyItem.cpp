@@ -7,6 +7,7 @@
 #include "player/PlayerController.h"
 #include "services/AppServicesUtil.h"
 #include "toolkit/pools/RecycleObject.h"
+#include "ui/GuiManager.h"
 
 namespace hop {
 namespace {
@@ -69,6 +70,7 @@ void TriggerBuyItem::OnTriggerEnter(Collider& other) {
 void TriggerBuyItem::Offer() {
     _delayCheck = true;
     Tween::DelayedCall(this, kOfferPause, [this] { _delayCheck = false; });
+    GuiManager::Instance().ShowBuyItem(_idBuy, Guard([this] { BuyItem(); }));
 }
 
 void TriggerBuyItem::BuyItem() {

@@ -1,0 +1,72 @@
+#include "ui/offers/UIBuyCharacter.h"
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "game/GameManager.h"
+#include "game/data/DataManager.h"
+#include "services/Ads.h"
+#include "services/AppServicesUtil.h"
+#include "toolkit/Switching.h"
+#include "toolkit/pools/RecycleObject.h"
+#include "ui/GuiManager.h"
+#include "ui/shops/CharacterPreview.h"
+
+namespace hop {
+
+void UIBuyCharacter::Describe(Schema<UIBuyCharacter>& schema) {
+    schema.Field("_pointRender", &UIBuyCharacter::_pointRender).Required();
+    schema.Field("_imgAvatar", &UIBuyCharacter::_imgAvatar);
+    schema.Field("_rawRenderAvatar", &UIBuyCharacter::_rawRenderAvatar);
+    schema.Field("_objButtonClaimAds", &UIBuyCharacter::_objButtonClaimAds);
+    schema.Field("_objButtonClaimCoin", &UIBuyCharacter::_objButtonClaimCoin);
+    schema.Field("_txtCoin", &UIBuyCharacter::_txtCoin).Required();
+    schema.Field("_txtName", &UIBuyCharacter::_txtName);
+    schema.Operation("ButtonBuy", &UIBuyCharacter::ButtonBuy);
+    schema.Operation("ButtonTakeItemCoin", &UIBuyCharacter::ButtonTakeItemCoin);
+    schema.Operation("ButtonLater", &UIBuyCharacter::ButtonLater);
+}
+
+void UIBuyCharacter::Init(int id, Action callBack) {
+    _idItem = id;
+    _callBack = std::move(callBack);
+    _characterData = DataManager::Instance().GetCharacterData(id);
+    if (_characterData) ShowPrice();
+    _objModel = ReplacePreviewModel(_objModel, id, *_pointRender);
+    SetActive(_rawRenderAvatar, true);
+}
+
+void UIBuyCharacter::ShowPrice() {
+    const bool isForAd = _characterData->BuyType == BuyType::Ads;
+    SetActive(_imgAvatar, false);
+    SetActive(_objButtonClaimAds, isForAd);
+    SetActive(_objButtonClaimCoin, !isForAd);
+    if (!isForAd) _txtCoin->SetText(Format("{}", _characterData->Coin));
+    if (_txtName) _txtName->SetText(_characterData->Name);
+}
+
+void UIBuyCharacter::ButtonBuy() {
+    Ads::ShowRewarded(*this, AdPlacement::buy_item_shop, _idItem, [this] { Deliver(); });
+}
+
+void UIBuyCharacter::ButtonTakeItemCoin() {
+    if (!_characterData) return;
+    if (GameManager::CurrentCoin() < _characterData->Coin) {
+        GuiManager::Instance().ButtonShowBuyCoin();
+        return;
+    }
+    AppServicesUtil::LogEventBuyItemCoinMap(_characterData->ID);
+    GameManager::SetCurrentCoin(GameManager::CurrentCoin() - _characterData->Coin);
+    Deliver();
+}
+
+void UIBuyCharacter::Deliver() {
+    if (_callBack) _callBack();
+    GuiManager::Instance().Close(&Object());
+}
+
+void UIBuyCharacter::ButtonLater() {
+    Ads::ShowInterstitial(*this, AdPlacement::later_take_item_popup_button,
+                          [this] { GuiManager::Instance().Close(&Object()); });
+}
+
+}  // namespace hop
