@@ -1,5 +1,6 @@
 #include "engine/store/Store.h"
 #include "game/events/GameEvents.h"
+#include "level/pickups/BoosterType.h"
 #include "player/HealthBar.h"
 #include "support/FlowRun.h"
 #include "ui/hud/HudWidgets.h"
@@ -88,6 +89,36 @@ TEST_F(GuiManagerTest, EveryWayOfClosingAPopupHandsTheQueueOnOnce) {
             EXPECT_EQ(Open(), "Next");
             EXPECT_EQ(Time::Scale(), 1);
         }
+    }
+}
+
+TEST_F(GuiManagerTest, EveryWayOfLeavingAShopOrAnOfferHandsTheQueueOnOnce) {
+    const Action shop = [] { Gui().ShowPopupShop(); };
+    const Action settings = [] { Gui().ShowSettings(); };
+    const Action rating = [] { Gui().ShowRateUS(); };
+    const Action booster = [] { Gui().ShowPopupGetBooster(BoosterType::Magnet); };
+    const Action character = [] { Gui().ShowBuyItem(0, {}); };
+    const std::pair<Action, Key> ways[] = {
+        {shop, Key::Escape},    {settings, Key::Escape},  {settings, Key::Return},
+        {rating, Key::Escape},  {rating, Key::Return},    {booster, Key::Escape},
+        {booster, Key::Return}, {character, Key::Escape}, {character, Key::Return},
+    };
+    _frameTime = 0.05f;
+    RestartWithConfig(R"({
+        "ad_config": {"IsShowInter": true, "MaxClickFull": 99, "MaxClickVideo": 99},
+        "inter_config": {"IsShowCloseShop": true, "IsShowClosePopupBuyBooster": true}})");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(&way - ways);
+        LoadCourse();
+        way.first();
+        Queue("Next");
+        Queue("Last");
+        Wait(0.5f);
+        PressKey(way.second);
+        Frames(2);
+        while (Ad()) CloseAdAfter(3.1f);
+        Wait(1);
+        EXPECT_EQ(Open(), "Next");
     }
 }
 
