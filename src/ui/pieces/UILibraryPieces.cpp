@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "game/data/PiecesCatalog.h"
 #include "toolkit/Switching.h"
+#include "ui/GuiManager.h"
 
 namespace hop {
 
@@ -36,6 +37,17 @@ void UIPiecesButton::ButtonClaim() {
 
 void UILibraryPieces::Describe(Schema<UILibraryPieces>& schema) {
     schema.Field("_poolerPiecesButton", &UILibraryPieces::_poolerPiecesButton).Required();
+    schema.Operation("ButtonOpen", &UILibraryPieces::ButtonOpen);
+    schema.Operation("ButtonClose", &UILibraryPieces::ButtonClose);
+}
+
+void UILibraryPieces::ButtonOpen() {
+    GuiManager& gui = GuiManager::Instance();
+    gui.Start(gui.IEShowPopup(&Object(), 0));
+}
+
+void UILibraryPieces::ButtonClose() {
+    GuiManager::Instance().Close(&Object());
 }
 
 void UILibraryPieces::Initialization() {

@@ -35,6 +35,10 @@ public:
 
     void Initialization();
 
+    /// These two go through the popup queue.
+    void ButtonOpen();
+    void ButtonClose();
+
 private:
     void OnEnable() override { Initialization(); }
 
