@@ -22,7 +22,7 @@ void AddMonkeyCommand(Playtest& test);
 /// watch-bots
 void AddBotCommands(Playtest& test);
 
-/// goto, leap, face, meet, place, hurt
+/// goto, leap, face, meet, fight, place, hurt
 void AddPlayerCommands(Playtest& test);
 
 }  // namespace hop

@@ -2,7 +2,6 @@
 
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "level/movers/MovingPlatform.h"
 #include "player/PlayerController.h"
 
@@ -21,10 +20,6 @@ constexpr float kLedgeDepth = 0.6f;
 constexpr float kTurnRate = 360;
 constexpr float kCameraSettleTime = 0.3f;
 constexpr float kVelocitySmoothing = 0.1f;
-
-Quaternion Heading() {
-    return Euler(0, Camera::Main() ? Camera::Main()->Object().EulerAngles().y : 0, 0);
-}
 
 }  // namespace
 
@@ -107,7 +102,7 @@ bool Pilot::IsTimeToJump() const {
 }
 
 void Pilot::Face() {
-    const float left = DeltaAngle(EulerAngles(Heading()).y, Yaw(Offset()));
+    const float left = DeltaAngle(EulerAngles(Thumbs::Heading()).y, Yaw(Offset()));
     const int frames = 1 + ToInt(std::abs(left) / (kTurnRate * _test.FrameTime()));
     for (int i = 0; i < frames; ++i) {
         _thumbs.Look(left / static_cast<float>(frames));
@@ -136,9 +131,8 @@ void Pilot::Steer() {
 
     const bool isFlying = _player->IsStateEqual(_player->_onJetPackState());
     _thumbs.Thrust(isFlying && std::abs(offset.y) > kHoverTolerance / 2 ? (offset.y > 0 ? 1 : -1) : 0);
-    const Vector3 seen = Inverse(Heading()) * push;
     // The jetpack knows no slow speed.
-    _thumbs.PushStick(isFlying && IsOver() ? Vector2() : Vector2(seen.x, seen.z));
+    _thumbs.PushTowards(isFlying && IsOver() ? Vector3() : push);
 }
 
 Vector3 Pilot::WantedVelocity() const {

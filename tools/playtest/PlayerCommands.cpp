@@ -3,6 +3,7 @@
 #include "player/Health.h"
 #include "player/PlayerController.h"
 #include "playtest/Commands.h"
+#include "playtest/Fighter.h"
 #include "playtest/Pilot.h"
 
 namespace hop {
@@ -57,6 +58,7 @@ void AddPlayerCommands(Playtest& test) {
     test.Commands["goto"] = [&](Line& line) { Pilot(test, line).Goto(); };
     test.Commands["leap"] = [&](Line& line) { Pilot(test, line).Leap(); };
     test.Commands["face"] = [&](Line& line) { Pilot(test, line).Face(); };
+    test.Commands["fight"] = [&](Line& line) { Fighter(test, line).Fight(); };
     test.Commands["meet"] = [&](Line& line) { Pilot(test, line).Meet(); };
 }
 

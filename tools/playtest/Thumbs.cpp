@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Joystick.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/world/Engine.h"
 #include "player/PlayerController.h"
 #include "player/input/TouchZones.h"
@@ -20,6 +21,10 @@ const Vector2 kLookSpot{0.6f, 0.5f};
 }  // namespace
 
 Thumbs::Thumbs(PlayerController& player) : _player(&player), _joystick(Scene::FindFirst<Joystick>(Search::All)) {}
+
+Quaternion Thumbs::Heading() {
+    return Euler(0, Camera::Main() ? Camera::Main()->Object().EulerAngles().y : 0, 0);
+}
 
 void Thumbs::Release() {
     Thrust(0);
@@ -49,6 +54,17 @@ void Thumbs::PushStick(Vector2 push) {
         Input::SendPointer({kStickFinger, *_stickCenter, PointerPhase::Began});
     }
     Input::SendPointer({kStickFinger, *_stickCenter + push * ring.Size() / 2.f, PointerPhase::Moved});
+}
+
+void Thumbs::PushTowards(Vector3 direction) {
+    const Vector3 seen = Inverse(Heading()) * direction;
+    PushStick({seen.x, seen.z});
+}
+
+void Thumbs::Attack() {
+    if (!_joystick) return EventButtonClick::Trigger(ButtonType::Punch);
+    Input::SendKey(Key::E, true);
+    Input::SendKey(Key::E, false);
 }
 
 void Thumbs::Jump() {

@@ -19,12 +19,18 @@ public:
     Thumbs(const Thumbs&) = delete;
     Thumbs& operator=(const Thumbs&) = delete;
 
+    /// The way that the camera looks, level.
+    static Quaternion Heading();
+
     /// The controls are there, but something has taken their place on the screen.
     bool AreControlsHidden() const;
 
     /// x right and y forward, as the camera sees it; at most 1 long.
     void PushStick(Vector2 push);
+    /// Pushes the stick for this direction in the world.
+    void PushTowards(Vector3 direction);
     void Jump();
+    void Attack();
     /// 1 up, -1 down, 0 neither.
     void Thrust(int direction);
     /// Turns the camera by so many degrees in the next frame.

@@ -29,7 +29,17 @@ void BattlePlayer::OnTriggerEnter(Collider& other) {
         player->OnDead.Remove(this);
         player->OnDead.Add(this, [this] { EndBattle(); });
     }
+    BeginBattle();
+}
 
+// A player who is revived in the arena takes the fight up where it stood.
+void BattlePlayer::OnTriggerStay(Collider& other) {
+    if (_isBattle || _botHealth->IsDead()) return;
+    const auto* player = TargetInParents<PlayerController>(other);
+    if (player && !player->IsDead()) BeginBattle();
+}
+
+void BattlePlayer::BeginBattle() {
     _healthBarBot = UIHealthController::Instance().GetHealthBar();
     GuiManager::Instance().ActiveLevelBar(false);
     if (_healthBarBot) {
@@ -53,6 +63,8 @@ void BattlePlayer::OnDisable() {
 void BattlePlayer::EndBattle() {
     if (_healthBarBot) _healthBarBot->Object().SetActive(false);
     _healthBarBot = nullptr;
+    // Or the boss's next revival would show the bar again, beside a new one.
+    _botHealth->SetHealthBar(nullptr);
     GuiManager::Instance().ActiveLevelBar(true);
     _isBattle = false;
 }

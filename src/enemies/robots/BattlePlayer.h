@@ -20,8 +20,10 @@ public:
 private:
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnDisable() override;
+    void BeginBattle();
     void EndBattle();
     void BossDead();
 

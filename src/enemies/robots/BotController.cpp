@@ -26,6 +26,11 @@ void BotController::Describe(Schema<BotController>& schema) {
     schema.Needs<NavAgent>();
 }
 
+// One whose map section was switched off while it lay dying does not get up again.
+void BotController::OnEnable() {
+    if (IsDead()) Object().SetActive(false);
+}
+
 void BotController::OnStart() {
     _agent = Get<NavAgent>();
     _camera->SetActive(false);

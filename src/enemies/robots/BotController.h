@@ -25,6 +25,7 @@ public:
     bool canCompletePath = false;  ///< The last search for a way to the player found one.
 
 private:
+    void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
 

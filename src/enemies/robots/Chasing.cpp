@@ -12,6 +12,11 @@ void Chasing::OnEnable() {
     Listen(&Chasing::OnActiveBoss);
 }
 
+// A player who is switched off, as by another robot's catch, gives no exit.
+void Chasing::OnFrame() {
+    if (_player && !_player->IsActive()) Forget();
+}
+
 void Chasing::OnTriggerEnter(Collider& other) {
     if (!other.Get<PlayerController>()) return;
     _player = &other.Object();

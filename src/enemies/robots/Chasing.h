@@ -14,6 +14,8 @@ public:
 
 private:
     void OnEnable() override;
+    void OnFrame() override;
+    void OnDisable() override { Forget(); }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnActiveBoss(const EventActiveBoss& event);

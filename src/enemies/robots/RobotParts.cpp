@@ -57,14 +57,14 @@ void BotEventAttack::Describe(Schema<BotEventAttack>& schema) {
     });
 }
 
-void BotEventAttack::OnCreate() {
-    _hitBox->SetEnabled(false);
+void BotEventAttack::Disarm() {
+    if (_hitBox) _hitBox->SetEnabled(false);
 }
 
 void BotEventAttack::Attack() {
     constexpr float kSwingTime = 0.8f;
     _hitBox->SetEnabled(true);
-    Start(Common::OnDelayFunc([this] { _hitBox->SetEnabled(false); }, kSwingTime));
+    Start(Common::OnDelayFunc([this] { Disarm(); }, kSwingTime));
 }
 
 void BotDamageCount::Describe(Schema<BotDamageCount>& schema) {

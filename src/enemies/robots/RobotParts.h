@@ -50,7 +50,9 @@ public:
     Ref<SceneObject> Weapon;
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { Disarm(); }
+    void OnDisable() override { Disarm(); }
+    void Disarm();
 
     Ref<BoxCollider> _hitBox;
 };

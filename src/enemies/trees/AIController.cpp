@@ -39,7 +39,8 @@ void AIController::OnEnable() {
     constexpr float kPatrolDelay = 0.3f;
     IsPause = EventPauseEnemies::e().IsPause;
     if (_isAutoResetChasingInActive && _chasing) _chasing->Reset();
-    // The killing blow of its last life must not push it around in this one.
+    // No blow of its last life, taken or dealt, carries over into this one.
+    ResetBehavior();
     _behaviorTree->SetVariable("IsKnockedBack", {false});
     Listen(&AIController::OnPause);
     Start(Common::OnDelayFunc([this] { DrawPatrolPoints(); }, kPatrolDelay));

@@ -42,6 +42,8 @@ public:
     void ActiveSpawn();
     /// Calls the fight off and takes its enemies away.
     void OnReset() override;
+    /// Of the fight that was started last.
+    int RemainingEnemies() const { return _remainingEnemies; }
 
 private:
     void OnFrame() override;
