@@ -44,6 +44,7 @@ TEST_F(ShopsTest, EveryCharacterOfTheRosterHasACardAndEveryOneForSaleCanBeBought
     GameManager::SetCurrentCoin(kRich);
     OpenShop(0);
     const size_t forSale = Count("UIItemShop.ButtonClick");
+    ASSERT_GT(forSale, 0u);
     for (size_t card = 0; card < forSale; ++card) {
         const int balance = GameManager::CurrentCoin();
         const int before = Pref::Skin();
