@@ -2,9 +2,12 @@
 
 #include "enemies/robots/BotController.h"
 #include "enemies/waves/BattleZoom.h"
+#include "engine/canvas/Interface.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/events/GameEvents.h"
 #include "player/AnimState.h"
 #include "player/Health.h"
 #include "player/PlayerController.h"
@@ -56,6 +59,7 @@ void Fighter::Fight() {
         _hasMetFoe |= foe != nullptr;
         LookForDangers();
         Act(foe);
+        if (EventPauseEnemies::e().IsPause) ClaimReward();
         Step();
     }
     _thumbs.Release();
@@ -80,7 +84,8 @@ const Collider* Fighter::NearestFoe() const {
 }
 
 bool Fighter::IsWon() const {
-    return _hasMetFoe && !NearestFoe() && (!_waves || _waves->RemainingEnemies() <= 0);
+    if (!_hasMetFoe || EventPauseEnemies::e().IsPause) return false;
+    return !NearestFoe() && (!_waves || _waves->RemainingEnemies() <= 0);
 }
 
 void Fighter::LookForDangers() {
@@ -135,8 +140,16 @@ Vector3 Fighter::WayTo(Vector3 goal) const {
     return {};
 }
 
+void Fighter::ClaimReward() {
+    for (const char* operation : {"UIRewardLevelUp.ClosePopupReward", "AdView.Close"}) {
+        const auto buttons = Interface::TappableButtons(operation);
+        if (!buttons.empty()) Input::SendTap(buttons.front().Position);
+    }
+}
+
 void Fighter::Act(const Collider* foe) {
     if (IsDangerous(Position())) return _thumbs.PushTowards(WayOut());
+    if (!foe && (!_waves || EventPauseEnemies::e().IsPause)) return _thumbs.PushTowards({});
     if (!foe) {
         // An arena's pad is in its middle, which is also the best place to wait.
         const Vector3 middle = _place->Position();

@@ -43,6 +43,8 @@ private:
     /// A safe direction that brings it nearer; zero if there is none.
     Vector3 WayTo(Vector3 goal) const;
 
+    /// A level-up stops the robots until its reward is claimed.
+    void ClaimReward();
     void Act(const Collider* foe);
     void Step();
 
