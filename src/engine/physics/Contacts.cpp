@@ -57,7 +57,8 @@ void Contacts::Find(const ColliderIndex& index) {
 
     // Of a pair that was found twice, the lasting one counts.
     std::ranges::sort(_pairs, {}, [](const Pair& pair) { return std::tuple(pair.Key(), pair.IsPassing); });
-    _pairs.erase(std::ranges::unique(_pairs, {}, &Pair::Key).begin(), _pairs.end());
+    const auto isSame = [](const Pair& a, const Pair& b) { return a.Key() == b.Key(); };
+    _pairs.erase(std::unique(_pairs.begin(), _pairs.end(), isSame), _pairs.end());
 }
 
 void Contacts::KeepUnchanged() {
