@@ -57,6 +57,18 @@ TEST_F(YapperTest, BitesUnlessItIsHitFirstAndGoesHomeWhenThePlayerLeaves) {
     EXPECT_NEAR(Find("Yapper").Position().z, 20, 1.5f);
 }
 
+TEST_F(YapperTest, FindsHomeWhenItsSectionWasSwitchedOffOnTheWay) {
+    Play("{use: robots/yapper, at: [0, 0, 20]}");
+    GoTo({0, 0, 14});
+    ASSERT_TRUE(Enters("Bite"));
+    GoTo({});
+    ASSERT_TRUE(Enters("Return"));
+    SwitchSectionOffAndOn();
+    EXPECT_TRUE(WaitUntil([] { return Find("Yapper").Position().z > 19; }));
+    GoTo({0, 0, 15});
+    EXPECT_TRUE(GetsHurt());
+}
+
 TEST_F(YapperTest, LeavesTheDeadAloneAndComesBackForTheRevived) {
     Play("{use: robots/yapper, at: [0, 0, 20], damage: 1000}");
     GoTo({0, 0, 15});

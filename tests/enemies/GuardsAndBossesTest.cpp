@@ -1,7 +1,9 @@
 #include "enemies/EnemiesRun.h"
 #include "enemies/robots/Chasing.h"
 #include "enemies/robots/RobotParts.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Colliders.h"
+#include "toolkit/sound/SoundManager.h"
 
 namespace hop {
 namespace {
@@ -44,6 +46,18 @@ TEST_F(GuardsAndBossesTest, ABossSwitchedOffInTheMiddleOfItsBlowLeavesNothingBeh
     EXPECT_FALSE(GetsHurt(10));
     GoTo({0, 0, 18});
     EXPECT_TRUE(Shows("Slam/Warning"));
+}
+
+TEST_F(GuardsAndBossesTest, TheMusicChangesForAsLongAsTheFightLasts) {
+    Play("{use: robots/king-croak, at: [0, 0, 20]}");
+    const auto musicAt = [this](Vector3 position) {
+        GoTo(position);
+        Wait(2);
+        return SoundManager::Instance().ASBackground->Clip();
+    };
+    const auto calm = musicAt({});
+    EXPECT_TRUE(musicAt({0, 0, 11}) != calm);
+    EXPECT_TRUE(musicAt({}) == calm);
 }
 
 TEST_F(GuardsAndBossesTest, AMissileAimedAtAJumpComesDownOnTheFloor) {

@@ -22,6 +22,7 @@ constexpr float kBerth = 0.35f;  ///< Kept from the edge of a mark.
 constexpr float kReach = 1.5f;   ///< From the player to a foe's skin, for any weapon.
 constexpr float kSwingTime = 0.2f;
 constexpr float kStride = 0.5f;
+constexpr float kStray = 4;         ///< How far out of its arena a robot may be knocked.
 constexpr int kLongestEscape = 16;  ///< In strides.
 constexpr int kDirections = 16;
 
@@ -34,7 +35,7 @@ bool IsBelow(const SceneObject* object, const SceneObject& ancestor) {
     return object != nullptr;
 }
 
-bool IsInside(const Collider* zone, Vector3 point, float margin = 0) {
+bool IsInside(const Collider* zone, Vector3 point, float margin) {
     return zone && zone->Bounds().Grown(-margin).Overlaps({point + kUp, {}});
 }
 
@@ -76,7 +77,7 @@ const Collider* Fighter::NearestFoe() const {
     const auto distance = [&](const Component& foe) { return Distance(foe.Object().Position(), Position()); };
     for (const Health* health : Scene::FindAll<Health>()) {
         const SceneObject& object = health->Object();
-        const bool isFromWave = _waves && object.Get<NavAgent>() && IsInside(_zone, object.Position());
+        const bool isFromWave = _waves && object.Get<NavAgent>() && IsInside(_zone, object.Position(), -kStray);
         if (!(isFromWave || IsBelow(&object, *_place)) || !IsStanding(*health)) continue;
         if (!nearest || distance(*health) < distance(*nearest)) nearest = health->Get<Collider>();
     }
@@ -109,7 +110,7 @@ bool Fighter::IsDangerous(Vector3 point) const {
 
 bool Fighter::CanStand(Vector3 point) const {
     constexpr float kGirth = 0.3f;
-    if (IsInside(_zone, Position(), kBerth) && !IsInside(_zone, point, kBerth)) return false;
+    if (!_waves && IsInside(_zone, Position(), kBerth) && !IsInside(_zone, point, kBerth)) return false;
     const LayerMask solid = _player->GroundLayers();
     return Physics::Raycast(point + kUp, -kUp, 2, solid, Triggers::Ignore) &&
            !Physics::CheckSphere(point + kUp * 0.8f, kGirth, solid, Triggers::Ignore);

@@ -54,7 +54,7 @@ private:
     Thumbs _thumbs;
     Ref<SceneObject> _place;
     Ref<BaseBattleZoom> _waves;
-    Ref<Collider> _zone;  ///< Once inside, it stays there.
+    Ref<Collider> _zone;  ///< Leaving a boss's would heal the boss.
     float _timeLeft = 120;
     bool _hasMetFoe = false;
     std::vector<Danger> _dangers;
