@@ -16,11 +16,8 @@ constexpr std::string_view kPlatformTag = "MovePlatform";
 constexpr float kTrapDamage = 25;
 constexpr float kDeadlyDamage = 100000;
 
-void Burst(const Template<RecycleObject>& effect, const SceneObject& at) {
-    const RecycleObject* burst = PoolerManager::Instance().Spawn(effect, true);
-    if (!burst) return;
-    burst->Object().SetPosition(at.Position());
-    burst->Object().SkipInterpolation();
+bool IsGone(const Collider* collider) {
+    return !collider || !collider->IsLive();
 }
 
 }  // namespace
@@ -35,9 +32,16 @@ void HitBoxController::OnStart() {
     _playerController = Object().GetInParents<PlayerController>();
 }
 
+// Switched off, it will not hear that it has left the ice.
 void HitBoxController::OnDisable() {
-    // Switched off, it will not hear that it has left the ice.
     if (_playerController) _playerController->isOnIce = false;
+}
+
+// Nor does it hear of a floor that is switched off under it.
+void HitBoxController::OnPhysicsStep() {
+    if (!_playerController) return;
+    if (IsGone(_platform)) _playerController->MovingPlatForm = nullptr;
+    if (IsGone(_ice)) _playerController->isOnIce = false;
 }
 
 void HitBoxController::OnTriggerEnter(Collider& other) {
@@ -45,11 +49,15 @@ void HitBoxController::OnTriggerEnter(Collider& other) {
     SceneObject& touched = other.Object();
     if (touched.Tag() == kPlatformTag) {
         Log::Info("log platform");
+        _platform = &other;
         _playerController->MovingPlatForm = touched.Get<MovingPlatform>();
     }
     TouchTrap(touched);
     TouchPickup(touched);
-    if (_playerController->iceLayer.Contains(touched.Layer())) _playerController->isOnIce = true;
+    if (_playerController->iceLayer.Contains(touched.Layer())) {
+        _ice = &other;
+        _playerController->isOnIce = true;
+    }
 }
 
 void HitBoxController::OnTriggerExit(Collider& other) {
@@ -74,11 +82,11 @@ void HitBoxController::TouchPickup(SceneObject& touched) {
     if (touched.Tag() == TagConst::COIN) {
         auto* coin = touched.Get<Coin>();
         if (!coin) return;
-        Burst(_recycleVFXCoin, touched);
+        PoolerManager::Instance().SpawnAt(_recycleVFXCoin, touched.Position());
         coin->Claim();
     } else if (touched.Tag() == TagConst::MEDICINE_STUN) {
         _playerController->SetIsStun(true);
-        Burst(_recycleVFXStun, touched);
+        PoolerManager::Instance().SpawnAt(_recycleVFXStun, touched.Position());
         touched.SetActive(false);
     } else if (touched.Tag() == TagConst::JETPACK_TRIGGER && _playerController->IndexJetpack == 0) {
         _playerController->IndexJetpack = 1;

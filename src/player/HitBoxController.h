@@ -16,6 +16,7 @@ public:
 private:
     void OnStart() override;
     void OnDisable() override;
+    void OnPhysicsStep() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
@@ -26,6 +27,8 @@ private:
     Template<RecycleObject> _recycleVFXCoin;
     Template<RecycleObject> _recycleVFXStun;
     Ref<Health> _health;
+    Ref<Collider> _platform;  ///< The last one touched, as is the ice.
+    Ref<Collider> _ice;
 };
 
 }  // namespace hop

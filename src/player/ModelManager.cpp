@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/Pref.h"
+#include "toolkit/Switching.h"
 #include "toolkit/pools/PoolerManager.h"
 
 namespace hop {
@@ -35,7 +36,7 @@ void ModelManager::Describe(Schema<ModelManager>& schema) {
 }
 
 void ModelManager::OnCreate() {
-    if (Weapon) Weapon->SetActive(Pref::IsEquipWeapon());
+    SetActive(Weapon, Pref::IsEquipWeapon());
     ShowJetpack(false);
     ShowShield(false, false);
     for (const TransformWeaponType& mount : _arrTransformWeapon) {
@@ -49,11 +50,11 @@ SceneObject& ModelManager::PointWeapon(WeaponPositionType weaponPositionType) co
 }
 
 void ModelManager::ShowGlider(bool isShow) {
-    if (_glider) _glider->SetActive(isShow);
+    SetActive(_glider, isShow);
 }
 
 void ModelManager::ShowJetpack(bool isShow) {
-    if (_jetpack) _jetpack->SetActive(isShow);
+    SetActive(_jetpack, isShow);
 }
 
 void ModelManager::ShowShield(bool isShow, bool isPlaySound) {
@@ -78,7 +79,7 @@ void ModelManager::OnDead() {
 }
 
 void ModelManager::EquipWeapon() {
-    if (Weapon) Weapon->SetActive(true);
+    SetActive(Weapon, true);
     Pref::SetIsEquipWeapon(true);
 }
 

@@ -27,28 +27,26 @@ void PlayerAnimationEvent::Attack() {
 void PlayerAnimationEvent::EndAttack() {
     if (!_playerController) return;
     if (_playerWeapon) _playerWeapon->EndWeapon();
-    // After an attack that was cut short, the previous state is the attack itself.
-    if (IsAttacking()) ResumePreviousState();
+    Finish(_playerController->_onAttackState());
     Log::Info("End attack");
+}
+
+void PlayerAnimationEvent::EndInteract() {
+    if (_playerController) Finish(_playerController->_onInteractState());
+}
+
+// The event of an action that was cut short may still come, and must not end whatever has followed it.
+void PlayerAnimationEvent::Finish(const PlayerStateMachine& action) {
+    if (!_playerController->IsStateEqual(action)) return;
+    if (AnimState* anim = _playerController->Anim()) anim->BoolState(PlayerAnimBoolState::IsLock, false);
+    _playerController->BackToPreviusState();
 }
 
 // A model that is replaced or hidden in mid-swing will never get to the end of it.
 void PlayerAnimationEvent::OnDisable() {
-    if (!IsAttacking() || _playerController->Object().IsDestroyed()) return;
+    if (!_playerController || _playerController->Object().IsDestroyed()) return;
+    if (!_playerController->IsStateEqual(_playerController->_onAttackState())) return;
     _playerController->ChangeState(_playerController->_onGroundState());
-}
-
-bool PlayerAnimationEvent::IsAttacking() const {
-    return _playerController && _playerController->IsStateEqual(_playerController->_onAttackState());
-}
-
-void PlayerAnimationEvent::EndInteract() {
-    if (_playerController) ResumePreviousState();
-}
-
-void PlayerAnimationEvent::ResumePreviousState() {
-    if (AnimState* anim = _playerController->Anim()) anim->BoolState(PlayerAnimBoolState::IsLock, false);
-    _playerController->BackToPreviusState();
 }
 
 }  // namespace hop

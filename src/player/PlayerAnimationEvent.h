@@ -5,6 +5,7 @@
 namespace hop {
 
 class PlayerController;
+class PlayerStateMachine;
 class PlayerWeapon;
 
 /// Passes the events of a model's animations on to the player who wears it. On a bot it does nothing.
@@ -21,8 +22,7 @@ public:
 
 private:
     void OnDisable() override;
-    bool IsAttacking() const;
-    void ResumePreviousState();
+    void Finish(const PlayerStateMachine& action);
 
     Ref<PlayerController> _playerController;
     Ref<PlayerWeapon> _playerWeapon;

@@ -104,10 +104,15 @@ void PlayerController::OnPhysicsStep() {
     if (IsAnimated()) _currentState->OnFixUpdate();
 }
 
+bool PlayerController::IsActing() const {
+    return IsStateEqual(_states->Attack) || IsStateEqual(_states->Interact);
+}
+
 void PlayerController::ChangeState(PlayerStateMachine& newState) {
     if (!_currentState || IsStateEqual(newState)) return;
     Log::Info("{}_ Change state__{}", _currentState->Name(), newState.Name());
-    _previusState = _currentState;
+    // An action is never gone back to: two that interrupt each other would take turns for ever.
+    if (!IsActing()) _previusState = _currentState;
     _currentState->OnExit();
     _currentState = &newState;
     if (_anim) _anim->SetSpeed(1);
@@ -115,7 +120,7 @@ void PlayerController::ChangeState(PlayerStateMachine& newState) {
 }
 
 void PlayerController::BackToPreviusState() {
-    if (_previusState) ChangeState(*_previusState);
+    if (_previusState && !_isDead) ChangeState(*_previusState);
 }
 
 void PlayerController::OnEvent(const EventButtonClick& event) {

@@ -127,8 +127,11 @@ public:
     int IndexJetpack = 0;  ///< 1 once the jetpack has been offered since the last checkpoint.
 
     bool IsDead() const { return _isDead; }
+    /// It has a model, and that model is not playing dead.
+    bool IsAnimated() const;
     /// Wears the saved skin and weapon.
     void Init();
+    /// A dead character only saves the choice, and comes back in it.
     void ChangeSkin(int id, bool IsSpawnWeapon);
     void Respawn(const SceneObject& spawnPos);
     /// Brings the character back where it died.
@@ -159,8 +162,8 @@ private:
     void OnAfterFrame() override { CameraRotation(); }
     void OnEvent(const EventButtonClick& event);
 
-    /// It has a model, and that model is not playing dead.
-    bool IsAnimated() const;
+    /// In one of the states that last for one animation: attacking, or working a switch.
+    bool IsActing() const;
     void TryJump();
     void ToggleGlider();
     void RidePlatform();

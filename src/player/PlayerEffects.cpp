@@ -4,6 +4,8 @@
 #include "player/Health.h"
 #include "player/ModelManager.h"
 #include "player/PlayerController.h"
+#include "toolkit/Countdown.h"
+#include "toolkit/Switching.h"
 #include "ui/GuiManager.h"
 
 namespace hop {
@@ -15,13 +17,6 @@ float ShieldTime() {
 
 float SpeedTime() {
     return GameManager::Instance() ? GameManager::Instance()->SpeedTime() : 0;
-}
-
-/// Counts the time down. True from the frame after the one in which it reaches 0.
-bool HasRunOut(float& timeLeft) {
-    if (timeLeft <= 0) return true;
-    timeLeft -= Time::Delta();
-    return false;
 }
 
 }  // namespace
@@ -41,22 +36,22 @@ void PlayerController::SetIsSpeedBonusAds(bool isOn) {
 void PlayerController::SetIsStun(bool isStun) {
     _isStun = isStun;
     if (isStun) _timeStunDistance = _timeStun;
-    if (_stunFX) _stunFX->SetActive(isStun);
+    SetActive(_stunFX, isStun);
 }
 
 void PlayerController::TickBoosters() {
     if (_isShield) {
         GuiManager::Instance().UpdateTimeShield(Ratio(_timeShield, ShieldTime()));
-        if (HasRunOut(_timeShield)) SetIsShield(false);
+        if (CountDown(_timeShield)) SetIsShield(false);
     }
     if (_isBonusSpeedAds) {
         GuiManager::Instance().UpdateTimeSpeed(Ratio(_timeSpeed, SpeedTime()));
-        if (HasRunOut(_timeSpeed)) SetIsSpeedBonusAds(false);
+        if (CountDown(_timeSpeed)) SetIsSpeedBonusAds(false);
     }
 }
 
 void PlayerController::TickStun() {
-    if (_isStun && HasRunOut(_timeStunDistance)) SetIsStun(false);
+    if (_isStun && CountDown(_timeStunDistance)) SetIsStun(false);
 }
 
 }  // namespace hop

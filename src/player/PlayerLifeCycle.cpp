@@ -17,6 +17,7 @@
 #include "player/abilities/CharacterSlide.h"
 #include "player/pets/CharacterPetManager.h"
 #include "player/weapons/PlayerWeapon.h"
+#include "toolkit/Switching.h"
 #include "toolkit/pools/RecycleObject.h"
 #include "toolkit/sound/SoundEvents.h"
 #include "ui/GuiManager.h"
@@ -39,10 +40,11 @@ void PlayerController::ChangeSkin(int id, bool IsSpawnWeapon) {
     if (id == _currentIdSkin && id != kNoSkin) return;
     const Template<RecycleObject> skin = DataManager::Instance().GetCharacter(id);
     if (!skin) return;
+    Pref::SetSkin(id);
+    if (_isDead) return;
 
     if (_modelCharacter) _modelCharacter->Destroy();
     _currentIdSkin = id;
-    Pref::SetSkin(id);
     Wear(skin.Instantiate(_model->Position(), _model->Rotation(), _model).Object());
     if (IsSpawnWeapon && _playerWeapon) _playerWeapon->RespawnWeapon();
 }
@@ -125,9 +127,9 @@ void PlayerController::AbandonState() {
 }
 
 void PlayerController::FinishReturn() {
+    _isDead = false;
     Init();
     if (_respawnFX) _respawnFX->Play();
-    _isDead = false;
 }
 
 void PlayerController::Die() {
@@ -139,7 +141,7 @@ Routine PlayerController::IEDie() {
     _isDead = true;
     _anim->SetSpeed(1);
     _anim->SetState(PlayerAnimState::dead);
-    if (_dieFX) _dieFX->SetActive(true);
+    SetActive(_dieFX, true);
     if (_modelManager) _modelManager->OnDead();
     _currentIdSkin = kNoSkin;
     if (_character) _character->OnDead();
@@ -161,7 +163,7 @@ void PlayerController::DeadTrigger() {
 }
 
 void PlayerController::ShowVFXLevelUp() {
-    if (_vfxLevelUp) _vfxLevelUp->SetActive(true);
+    SetActive(_vfxLevelUp, true);
 }
 
 }  // namespace hop

@@ -131,13 +131,12 @@ void PlayerController::SetForceEnviroment(Vector3 push) {
     _forceEnviroment = push;
     if (push.y <= 0) return;
     _verticalVelocity = 0;
-    const bool isActing = IsStateEqual(_onAttackState()) || IsStateEqual(_onInteractState());
-    if (_anim && !_isDead && !isActing) _anim->SetState(PlayerAnimState::jump);
+    if (_anim && !_isDead && !IsActing()) _anim->SetState(PlayerAnimState::jump);
 }
 
 void PlayerController::SetBonusSpeedMap(float bonus) {
     _speedBonusMap = bonus;
-    if (_energyFX) _energyFX->SetActive(bonus > 0);
+    SetActive(_energyFX, bonus > 0);
 }
 
 }  // namespace hop

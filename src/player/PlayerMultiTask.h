@@ -21,6 +21,8 @@ public:
 
 private:
     void OnStart() override;
+    /// Whatever is switched off hears no exit.
+    void OnDisable() override { InteractSwitch = nullptr; }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 

@@ -108,6 +108,28 @@ TEST_F(PlayerAbilities, WorksALeverOnceByWalkingUpToIt) {
     EXPECT_EQ(Logged("Alooo"), 1);
 }
 
+TEST_F(PlayerAbilities, ALeverReachedInMidSwingIsWorkedAndTheCharacterIsFreeAfterwards) {
+    Play(kLever);
+    Hold(Key::W);
+    Press(Key::E);
+    ASSERT_TRUE(Reaches("OnInteractState"));
+    ASSERT_EQ(Logged("OnAttackState_ Change state__OnInteractState"), 1);
+    EXPECT_TRUE(Reaches("OnGroundState"));
+    EXPECT_TRUE(Find<Switch>("Lever").IsOn());
+}
+
+TEST_F(PlayerAbilities, ACaptureAtALeverDoesNotCostTheAttackButton) {
+    Play(kLever);
+    HoldFor(Key::W, 0.4f);
+    ASSERT_EQ(State(), "OnInteractState");
+    Player().DeadTrigger();
+    Player().Object().SetActive(false);
+    Wait(1);
+    Game().Respawn();
+    Wait(1);
+    EXPECT_TRUE(IsShown("Context/Button"));
+}
+
 TEST_F(PlayerAbilities, AnActionWhoseClipNeverEndsIsLeftAfterThreeSeconds) {
     Play();
     Player().ChangeState(Player()._onAttackState());

@@ -47,6 +47,15 @@ TEST_F(Progression, ExperienceSurvivesASceneSwitchAndAForcedLevel) {
     EXPECT_EQ(EventLevelProgress::e().Exp, 60);
 }
 
+TEST_F(Progression, ASavedStackOutsideItsTableStillGivesHitPoints) {
+    Begin();
+    for (const int stack : {-1, 1000}) {
+        Store::SetInt("Health", stack);
+        Play();
+        EXPECT_GT(Life().Value(), 0) << stack;
+    }
+}
+
 TEST_F(Progression, ABoughtHealthStackCountsFromTheNextRespawn) {
     Begin();
     Game().SetCurrentCoin(15);

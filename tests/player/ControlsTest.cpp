@@ -39,6 +39,19 @@ TEST_F(Controls, TheLookZoneFollowsOneFingerAndStopsWhenItRests) {
     EXPECT_EQ(Player().LookInput, Vector2());
 }
 
+TEST_F(Controls, ADragTurnsTheCameraByItsLengthHoweverOftenTheMouseReports) {
+    Play();
+    Vector2 mouse{700, 400};
+    Touch(kMousePointer, PointerPhase::Began, mouse);
+    for (const int reports : {30, 1, 0, 9, 20}) {
+        for (int i = 0; i < reports; ++i)
+            Input::SendPointer({kMousePointer, mouse += Vector2(5, 0), PointerPhase::Moved});
+        Frames();
+    }
+    Wait(1);
+    EXPECT_NEAR(Find("CameraTarget").EulerAngles().y, 60, 0.1f);
+}
+
 TEST_F(Controls, FingersJumpAndFly) {
     Play();
     const auto press = [&](std::string_view button) {

@@ -1,4 +1,8 @@
 #include "engine/store/Store.h"
+#include "game/Pref.h"
+#include "level/movers/MovingPlatform.h"
+#include "player/CharacterData.h"
+#include "player/PlayerAnimationEvent.h"
 #include "player/PlayerRun.h"
 #include "player/abilities/CharacterGliding.h"
 
@@ -60,6 +64,35 @@ TEST_F(PlayerLifeCycle, ARespawnBeforeTheOfferCancelsIt) {
     Game().Respawn();
     Wait(2);
     EXPECT_FALSE(Find("Offer").IsActive());
+}
+
+TEST_F(PlayerLifeCycle, NothingButARespawnWakesTheDead) {
+    Play();
+    const std::pair<const char*, Action> disturbances[] = {
+        {"the end of its swing", [] { Player().Anim()->Get<PlayerAnimationEvent>()->EndAttack(); }},
+        {"a jetpack", [] { Game().JetpackAdsActive(); }},
+        {"a level won by a shot still in flight", [] { Player().Get<CharacterData>()->ForceLevel(); }},
+    };
+    for (const auto& [what, disturb] : disturbances) {
+        Player().ChangeState(Player()._onAttackState());
+        Life().TakeDamage(1000, {});
+        disturb();
+        Wait(1);
+        EXPECT_EQ(Clip(), "dead") << what;
+        Game().Respawn();
+        Wait(0.5f);
+        EXPECT_NE(Clip(), "dead") << what;
+    }
+    EXPECT_EQ(Pref::Skin(), 1);
+}
+
+TEST_F(PlayerLifeCycle, IceAndPlatformsThatVanishUnderfootAreForgotten) {
+    Play("- {name: Floe, layer: Ice, tag: MovePlatform, BoxCollider: {size: [4, 0.2, 4]}, MovingPlatform: {}}");
+    ASSERT_TRUE(Player().isOnIce && Player().MovingPlatForm);
+    Find("Floe").SetActive(false);
+    Wait(0.1f);
+    EXPECT_FALSE(Player().isOnIce);
+    EXPECT_FALSE(Player().MovingPlatForm);
 }
 
 TEST_F(PlayerLifeCycle, AnySavedSkinGivesAModel) {

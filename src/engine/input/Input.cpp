@@ -89,6 +89,15 @@ float Between(Key negative, Key positive) {
     return static_cast<float>(IsKeyHeld(positive) - IsKeyHeld(negative));
 }
 
+/// A mouse reports many times a frame, and whoever measures a drag wants the whole frame's way in one event.
+bool JoinLastMove(std::vector<PointerEvent>& events, const PointerEvent& event) {
+    if (event.Phase != PointerPhase::Moved) return false;
+    const auto last = std::ranges::find(events.rbegin(), events.rend(), event.PointerId, &PointerEvent::PointerId);
+    if (last == events.rend() || last->Phase != PointerPhase::Moved) return false;
+    last->Position = event.Position;
+    return true;
+}
+
 }  // namespace
 
 bool IsKeyDown(Key key) {
@@ -149,6 +158,7 @@ void SendKey(Key key, bool isDown) {
 
 void SendPointer(const PointerEvent& event) {
     State& state = Current();
+    if (JoinLastMove(state.Next.Pointers, event)) return;
     if (event.Phase != PointerPhase::Moved) std::erase(state.NextPointersDown, event.PointerId);
     if (event.Phase == PointerPhase::Began) state.NextPointersDown.push_back(event.PointerId);
     state.Next.Pointers.push_back(event);

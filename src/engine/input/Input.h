@@ -51,6 +51,7 @@ Vector2 LastPointerPosition();
 
 // All that happened since the last frame, held or not, for the interface.
 
+/// The moves that a pointer makes in one frame come as one.
 std::span<const PointerEvent> PointerEvents();
 std::span<const Key> PressedKeys();
 /// Notches of the mouse wheel, positive away from the player.

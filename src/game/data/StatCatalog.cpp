@@ -52,7 +52,10 @@ int StatDataAsset::GetNextLevelCost(StatType type, int currentLevel) const {
 }
 
 int StatDataAsset::GetStatCurrentStack(StatType type) const {
-    return Store::GetInt(EnumName(type));
+    // A saved stack outside the table would be worth 0: a player without hit points, who could never die.
+    const int saved = Store::GetInt(EnumName(type));
+    const StatData* stat = Lookup(DictStatData, type);
+    return stat && !stat->Levels.empty() ? std::clamp(saved, 0, static_cast<int>(stat->Levels.size()) - 1) : saved;
 }
 
 bool StatDataAsset::TryUpgrade(StatType type, int nextStack) const {

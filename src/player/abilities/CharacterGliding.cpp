@@ -71,8 +71,7 @@ void CharacterGliding::MoveGlider() {
 void CharacterGliding::SetEndGliding() {
     IsCanGliding = false;
     ShowGlider(false);
-    // The ground state's idle pose would wake the dead.
-    if (!_player->IsDead()) _player->ChangeState(_player->_onGroundState());
+    _player->ChangeState(_player->_onGroundState());
     WithdrawButton();
 }
 

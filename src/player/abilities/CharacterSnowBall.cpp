@@ -2,6 +2,7 @@
 
 #include "level/breakables/Snowball.h"
 #include "player/PlayerController.h"
+#include "toolkit/Countdown.h"
 
 namespace hop {
 
@@ -20,10 +21,8 @@ void CharacterSnowBall::OnStart() {
 }
 
 void CharacterSnowBall::OnFrame() {
-    if (!IsCanSnowBall) return;
-    if (_delay > 0) {
-        _delay -= Time::Delta();
-    } else if (IsZero(_controller->MoveInput) || !_controller->IsGrounded()) {
+    if (!IsCanSnowBall || !CountDown(_delay)) return;
+    if (IsZero(_controller->MoveInput) || !_controller->IsGrounded() || _controller->IsDead()) {
         AddForce();
     } else if (_isSnow) {
         Grow();

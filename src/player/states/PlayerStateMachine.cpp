@@ -13,7 +13,7 @@ void PlayerStateMachine::OnExit() {
 }
 
 AnimState* PlayerStateMachine::Anim() const {
-    return _player.Anim();
+    return _player.IsAnimated() ? _player.Anim() : nullptr;
 }
 
 }  // namespace hop

@@ -34,7 +34,8 @@ public:
     virtual void DressModel() {}
 
 protected:
-    /// Asked anew each time, since it changes with every skin. Null without a model.
+    /// Asked anew each time, since it changes with every skin. Null without a model, and for a dead one, which no
+    /// pose may wake.
     AnimState* Anim() const;
 
     PlayerController& _player;

@@ -9,6 +9,7 @@
 #include "player/abilities/CharacterSlide.h"
 #include "player/weapons/PlayerWeapon.h"
 #include "toolkit/ButtonAction.h"
+#include "toolkit/Countdown.h"
 #include "ui/GuiManager.h"
 
 namespace hop {
@@ -96,11 +97,7 @@ void OnJetPackState::DressModel() {
 
 void OnJetPackState::CheckTime() {
     GuiManager::Instance().UpdateTimeJetpack(Ratio(_timeJetpack, JetPackTime()));
-    if (_timeJetpack > 0) {
-        _timeJetpack -= Time::Delta();
-    } else {
-        _player.ChangeState(_player._onGroundState());
-    }
+    if (CountDown(_timeJetpack)) _player.ChangeState(_player._onGroundState());
 }
 
 void AnimatedAction::Begin(const PlayerController& player) {

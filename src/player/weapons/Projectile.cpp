@@ -74,10 +74,7 @@ void Projectile::Burst() {
     for (ParticleSystem* trail : _detached) {
         if (trail) trail->Stop();
     }
-    if (const RecycleObject* explosion = PoolerManager::Instance().Spawn(_objExplosion, true)) {
-        explosion->Object().SetPosition(Object().Position());
-        explosion->Object().SkipInterpolation();
-    }
+    PoolerManager::Instance().SpawnAt(_objExplosion, Object().Position());
     if (IsDisable) {
         Object().SetActive(false);
     } else {

@@ -31,6 +31,13 @@ RecycleObject& PoolerManager::SpawnObject(const Template<RecycleObject>& recycle
     return copy;
 }
 
+void PoolerManager::SpawnAt(const Template<RecycleObject>& effect, Vector3 position) {
+    const RecycleObject* spawned = Spawn(effect, true);
+    if (!spawned) return;
+    spawned->Object().SetPosition(position);
+    spawned->Object().SkipInterpolation();
+}
+
 void PoolerManager::ResetRecycle(RecycleObject& recycle) {
     // One that was switched on and off again behind the pool's back must not be handed out twice.
     if (!std::exchange(recycle._isQueued, true)) _dictPooler[recycle.KeyName()].emplace_back(&recycle);

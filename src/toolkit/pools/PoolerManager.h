@@ -23,6 +23,9 @@ public:
         return dynamic_cast<T*>(Spawn(recycleObject, isActive, parent));
     }
 
+    /// Spawns an effect, switched on, at a point of the world.
+    void SpawnAt(const Template<RecycleObject>& effect, Vector3 position);
+
     /// Files the object as idle and switches it off.
     void ResetRecycle(RecycleObject& recycle);
 
