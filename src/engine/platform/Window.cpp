@@ -4,6 +4,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace hop {
 namespace {
@@ -38,6 +41,9 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title, Vector2 size, Kind kind)
     : _kind(kind), _video(kind), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverIsNotOurs;  // It never frees what it allocates as it starts.
+#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
