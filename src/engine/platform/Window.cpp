@@ -41,9 +41,6 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title, Vector2 size, Kind kind)
     : _kind(kind), _video(kind), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler driverIsNotOurs;  // It never frees what it allocates as it starts.
-#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -60,6 +57,13 @@ Window::Window(const std::string& title, Vector2 size, Kind kind)
 
     SDL_SetWindowMinimumSize(_window.get(), kLeastWidth, kLeastHeight);
     SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() {
+#ifdef __SANITIZE_ADDRESS__
+    // Now rather than at exit: once the driver is unloaded, all that it kept for itself looks like a leak.
+    __lsan_do_leak_check();
+#endif
 }
 
 Vector2 Window::Size() const {

@@ -16,6 +16,7 @@ public:
 
     /// Throws `std::runtime_error`, with a text for the player, when there is no display or no driver.
     Window(const std::string& title, Vector2 size, Kind kind);
+    ~Window();
 
     /// Of the picture, in pixels. It changes when the player resizes the window.
     Vector2 Size() const;
