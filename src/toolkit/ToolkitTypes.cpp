@@ -9,6 +9,7 @@
 #include "toolkit/pools/ObjectPooling.h"
 #include "toolkit/pools/PoolerManager.h"
 #include "toolkit/sound/AudioSystem.h"
+#include "toolkit/sound/MusicInterlude.h"
 #include "toolkit/sound/PlaySound.h"
 #include "toolkit/sound/SoundManager.h"
 
@@ -18,7 +19,7 @@ void AddToolkitTypes(TypeRegistry& types) {
     types.Add<ButtonAction>();
     types.Add<PoolerHealthBar, WorldToUIScreen>();
     types.Add<PoolerManager, RecycleObject, RaskoEngine::Destructor>();
-    types.Add<SoundManager, PlaySound, PlayEventSound, AudioSystem>();
+    types.Add<SoundManager, PlaySound, PlayEventSound, AudioSystem, MusicInterlude>();
     types.Add<MessGUI, UILoadingScene>();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Colliders.h"
 #include "toolkit/sound/SoundManager.h"
+#include "ui/GuiManager.h"
 
 namespace hop {
 namespace {
@@ -49,13 +50,20 @@ TEST_F(GuardsAndBossesTest, ABossSwitchedOffInTheMiddleOfItsBlowLeavesNothingBeh
 }
 
 TEST_F(GuardsAndBossesTest, TheMusicChangesForAsLongAsTheFightLasts) {
-    Play("{use: robots/king-croak, at: [0, 0, 20]}");
+    Play("{use: robots/king-croak, at: [0, 0, 20]}, {use: zones/music, music: $musicSnow, at: [0, 0, 5]}");
     const auto musicAt = [this](Vector3 position) {
         GoTo(position);
         Wait(2);
         return SoundManager::Instance().ASBackground->Clip();
     };
-    const auto calm = musicAt({});
+    const auto first = musicAt({});
+    const auto calm = musicAt({0, 0, 5});
+    ASSERT_TRUE(calm != first);
+    GuiManager::Instance().ShowSettings();
+    GoTo({});
+    GuiManager::Instance().ButtonCloseSettings();
+    EXPECT_TRUE(musicAt({}) == calm) << "a popup does not change it";
+
     EXPECT_TRUE(musicAt({0, 0, 11}) != calm);
     EXPECT_TRUE(musicAt({}) == calm);
 }

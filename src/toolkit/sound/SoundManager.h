@@ -45,6 +45,8 @@ public:
     void StopSound(SoundName soundName);
     /// Fades the music out, and the new one in.
     void ChangeBackgroundMusic(SoundName soundName);
+    /// The music that plays, or that a fade under way will bring.
+    SoundName BackgroundMusic() const { return _nextBackgroundName; }
     static void SetClipAudio(AudioSource& audioSource, const SoundType& soundType);
 
     std::vector<SoundType> ListSound;

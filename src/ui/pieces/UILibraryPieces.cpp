@@ -13,6 +13,8 @@ void UIPiecesButton::Describe(Schema<UIPiecesButton>& schema) {
     schema.Field("_imgPieces", &UIPiecesButton::_imgPieces).Required();
     schema.Field("_objButtonClaim", &UIPiecesButton::_objButtonClaim).Required();
     schema.Field("_objButtonClaimReward", &UIPiecesButton::_objButtonClaimReward);
+    schema.Field("_txtReward", &UIPiecesButton::_txtReward);
+    schema.Field("_objClaimed", &UIPiecesButton::_objClaimed);
     schema.Operation("ButtonClaim", &UIPiecesButton::ButtonClaim);
     schema.Operation("ButtonClaimReward", &UIPiecesButton::ButtonClaimReward);
 }
@@ -27,12 +29,15 @@ void UIPiecesButton::Initialization(const PiecesDataAsset& set) {
     if (_isFinish) _objButtonClaim->SetActive(!set.IsClaim());
     SetActive(_objButtonClaimReward, !_isFinish && set.RewardType == RewardPiecesType::Skin);
     _txtPiecesCount->SetText(Format("({}/{})", found, total));
+    if (_txtReward) _txtReward->SetText(Format("{}", set.RewardType == RewardPiecesType::Coin ? set.Reward : 0));
+    SetActive(_objClaimed, set.IsClaim());
 }
 
 void UIPiecesButton::ButtonClaim() {
     if (!_isFinish) return;
     _piecesDataAsset->SetIsClaim(true);
     _objButtonClaim->SetActive(false);
+    SetActive(_objClaimed, true);
 }
 
 void UILibraryPieces::Describe(Schema<UILibraryPieces>& schema) {

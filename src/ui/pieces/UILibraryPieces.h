@@ -24,6 +24,8 @@ private:
     Ref<Image> _imgPieces;
     Ref<SceneObject> _objButtonClaim;        ///< Content starts it hidden.
     Ref<SceneObject> _objButtonClaimReward;  ///< Marks an incomplete set that is worth a character.
+    Ref<Text> _txtReward;                    ///< The coins that the set pays.
+    Ref<SceneObject> _objClaimed;
     const PiecesDataAsset* _piecesDataAsset = nullptr;
     bool _isFinish = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "game/data/WeaponCatalog.h"
+#include "toolkit/Switching.h"
 
 namespace hop {
 namespace {
@@ -38,7 +39,8 @@ void UIUpgradeWeapon::Initialization(const Inventories& group) {
     _inventoryCurrent = group.ShownLevel();
     _inventoryNextLevel = group.InventoryNextLevel();
     if (_inventoryCurrent) _imgCurrentLevelIcon->SetSprite(_inventoryCurrent->Icon);
-    if (!_inventoryNextLevel) return;
+    SetActive(_imgNextLevelIcon, _inventoryNextLevel != nullptr);
+    if (!_inventoryNextLevel) return _txtProgress->SetText("");
     _imgNextLevelIcon->SetSprite(_inventoryNextLevel->Icon);
     _txtProgress->SetText(Format("{}/{}", group.ProgressUpgrade(), _inventoryNextLevel->ExpRequireUpgrade));
 }
