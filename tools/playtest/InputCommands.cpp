@@ -59,12 +59,32 @@ void Tap(Playtest& test, Line& line) {
     test.Frame();
 }
 
+/// Closes what opens by itself, until the board has been left alone for a while: popups follow each other with pauses.
+void Dismiss(Playtest& test, Line& line) {
+    constexpr float kQuietTime = 2.2f;
+    constexpr float kGlance = 0.1f;
+    constexpr int kMostGlances = 300;
+    constexpr std::array kClosers{"AdView.Close", "UIRewardLevelUp.ClosePopupReward",
+                                  "GuiManager.ContinueCheckPointPopup", "GuiManager.ShowBoardIngame"};
+    float quiet = 0;
+    for (int glance = 0; quiet < kQuietTime; ++glance) {
+        if (glance == kMostGlances) line.Fail(Format("the board did not come back; there are {}", Print(Buttons())));
+        for (const char* closer : kClosers) {
+            const auto buttons = Interface::TappableButtons(closer);
+            if (!buttons.empty()) Input::SendTap(buttons.front().Position);
+        }
+        test.Wait(kGlance);
+        quiet = Interface::TappableButtons("GuiManager.ShowSettings").empty() ? 0 : quiet + kGlance;
+    }
+}
+
 }  // namespace
 
 void AddInputCommands(Playtest& test) {
     test.Commands["key"] = [&](Line& line) { UseKey(test, line); };
     test.Commands["touch"] = [&](Line& line) { UseFinger(test, line); };
     test.Commands["tap"] = [&](Line& line) { Tap(test, line); };
+    test.Commands["dismiss"] = [&](Line& line) { Dismiss(test, line); };
     test.Sections.emplace_back("buttons", Buttons);
     test.Sections.emplace_back("texts", [] { return State(Interface::VisibleTexts()); });
 }

@@ -118,6 +118,21 @@ void Pilot::Meet() {
     }
 }
 
+void Pilot::LetPass() {
+    while (!IsTrapNear()) {
+        if (!Step()) return;
+    }
+    while (IsTrapNear()) {
+        if (!Step()) return;
+    }
+}
+
+bool Pilot::IsTrapNear() const {
+    std::array<Collider*, 16> room{};
+    return std::ranges::any_of(Physics::OverlapSphere(Target(), _radius, room),
+                               [](const Collider* collider) { return collider->Object().Tag() == "Trap"; });
+}
+
 void Pilot::Steer() {
     const Vector3 offset = Offset();
     if (_player->IsStateEqual(_player->_onLadderState()))

@@ -21,6 +21,8 @@ public:
     void Face();
     /// Stands by until it is within the radius.
     void Meet();
+    /// Stands by until a trap has come within the radius of it, and left again.
+    void LetPass();
 
 private:
     Vector3 Target() const;
@@ -28,6 +30,7 @@ private:
     bool IsOver() const;
     bool HasArrived() const;
     bool IsTimeToJump() const;
+    bool IsTrapNear() const;
     float RunSpeed() const;
 
     void Steer();

@@ -60,6 +60,7 @@ void AddPlayerCommands(Playtest& test) {
     test.Commands["face"] = [&](Line& line) { Pilot(test, line).Face(); };
     test.Commands["fight"] = [&](Line& line) { Fighter(test, line).Fight(); };
     test.Commands["meet"] = [&](Line& line) { Pilot(test, line).Meet(); };
+    test.Commands["let-pass"] = [&](Line& line) { Pilot(test, line).LetPass(); };
 }
 
 }  // namespace hop
