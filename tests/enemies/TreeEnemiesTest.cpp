@@ -129,6 +129,18 @@ TEST_F(TreeEnemiesTest, ANestKeepsExactlyOneRobot) {
     EXPECT_TRUE(GetsHurt());
 }
 
+TEST_F(TreeEnemiesTest, ARobotBeatenTheMomentItAppearsIsReplacedLikeAnyOther) {
+    Play("{use: robots/nest, at: [0, 0, 20], delay: 2}");
+    BeatAll();
+    Wait(1.5f);
+    ASSERT_TRUE(WaitUntil([] { return RobotsAbout() == 1; }));
+    BeatAll();
+    Wait(1.5f);
+    EXPECT_EQ(RobotsAbout(), 0);
+    Wait(1.5f);
+    EXPECT_EQ(RobotsAbout(), 1);
+}
+
 TEST_F(TreeEnemiesTest, PooledRobotsServeTheNextLevelAtItsOwnStrength) {
     Play("{use: robots/nest, at: [0, 0, 20], override: {Spawner: {TargetSpawner: {_isHiddenBehaviorTree: true}}}}");
     GoTo({0, 0, 18});

@@ -8,7 +8,7 @@ class HealthBar;
 class PlayerWeapon;
 class RobotHealth;
 
-/// A boss's arena. Each time the player enters, the boss is whole again and its bar takes the level bar's place.
+/// A boss's arena. Each time the player enters, the boss is whole again and its bar shows instead of the level bar.
 class BattlePlayer : public TargetZone {
 public:
     static void Describe(Schema<BattlePlayer>& schema);

@@ -38,15 +38,14 @@ Routine TargetSpawner::Spawn() {
     target->Object().SetParent(&Object());
     target->Object().SetRotation(Object().Rotation());
     PlaceEnemy(target->Object(), Object().Position());
+    // It can be hit from now on, so it may die before it is set up.
+    _objHealth = target->Get<Health>();
+    if (_objHealth) _objHealth->OnDead.Add(this, [this] { CallBackRespawn(); });
     co_await Seconds{_delayInit};
 
-    if (!target) co_return;
+    if (!target || _isSpawning) co_return;
     target->Object().SetActive(true);
-    _objHealth = target->Get<Health>();
-    if (_objHealth) {
-        _objHealth->Revive();
-        _objHealth->OnDead.Add(this, [this] { CallBackRespawn(); });
-    }
+    if (_objHealth) _objHealth->Revive();
     if (_targetSpawnerType == TargetSpawnerType::Enemy) SetUpEnemy(target->Object());
 }
 
