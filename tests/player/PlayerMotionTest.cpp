@@ -106,7 +106,7 @@ TEST_F(PlayerMotion, TheStickFollowsTheCameraWhosePitchIsClamped) {
     Frames();
     Player().LookInput = {};
     Wait(1);
-    EXPECT_NEAR(Find("CameraTarget").EulerAngles().x, 70, 0.5f);
+    EXPECT_NEAR(Find("CameraTarget").EulerAngles().x, 67, 0.5f);
     HoldFor(Key::W, 1);
     EXPECT_NEAR(Position().x, 6, 0.3f);
     EXPECT_NEAR(Position().z, 0, 0.1f);
