@@ -142,6 +142,8 @@ public:
     void Die();
     /// Death by capture: the captor does all the showing.
     void DeadTrigger();
+    /// The same, and takes the character and its camera out of the scene until it comes back.
+    void Capture();
     void ResetIndexDead() { IndexJetpack = 0; }
     void ShowVFXLevelUp();
 

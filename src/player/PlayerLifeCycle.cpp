@@ -162,6 +162,13 @@ void PlayerController::DeadTrigger() {
     OnDead.Invoke();
 }
 
+void PlayerController::Capture() {
+    _followCamera->SetActive(false);
+    if (_anim) _anim->SetState(PlayerAnimState::dead);
+    DeadTrigger();
+    Object().SetActive(false);
+}
+
 void PlayerController::ShowVFXLevelUp() {
     SetActive(_vfxLevelUp, true);
 }

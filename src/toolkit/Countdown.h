@@ -11,4 +11,11 @@ inline bool CountDown(float& secondsLeft) {
     return false;
 }
 
+/// The same for a timer that repeats: the frame that finds it run out winds it up again.
+inline bool IsDue(float& secondsLeft, float interval) {
+    if (!CountDown(secondsLeft)) return false;
+    secondsLeft = interval;
+    return true;
+}
+
 }  // namespace hop

@@ -58,6 +58,26 @@ TEST_F(LevelSwitches, LeverWithoutAnIdIsAFault) {
     EXPECT_NE(FaultOf("[{use: props/lever}]").find("needs an id"), std::string::npos);
 }
 
+TEST_F(LevelSwitches, AnIdThatIsUsedTwiceInASceneIsAFault) {
+    const std::string fault = FaultOf(R"(
+- {use: props/lever, id: one}
+- {use: props/lever, id: two}
+- {active: false, children: [{use: props/tap-target, id: one}]}
+)");
+    EXPECT_NE(fault.find("'one' is taken already"), std::string::npos) << fault;
+}
+
+TEST_F(LevelSwitches, NoTwoLevelsShareAnId) {
+    std::set<std::string> ids;
+    for (const char* level : {"Ingame", "Ingame1", "Ingame2"}) {
+        Scene::Load(level);
+        Frames(2);
+        for (const ObjectSavePrefs* saver : Scene::FindAll<ObjectSavePrefs>(Search::All)) {
+            EXPECT_TRUE(ids.insert(saver->Id()).second) << saver->Id() << " in " << level;
+        }
+    }
+}
+
 TEST_F(LevelSwitches, LeverAsksForEveryItem) {
     const auto item = [](int id) {
         auto record = std::make_shared<InventoryDataAsset>();
@@ -96,20 +116,28 @@ TEST_F(LevelSwitches, OtherDriversSkipEmptyTargetsAndFireOnce) {
     EXPECT_EQ(CountAt("Zone"), 2);
 }
 
-TEST_F(LevelSwitches, TimerKeepsItsCycle) {
+TEST_F(LevelSwitches, TimerKeepsItsCycleAndBeginsItAnewAfterBeingOff) {
     Load(R"(
 - {name: Lamp, active: false}
-- SwitchAuto:
+- name: Timer
+  SwitchAuto:
     {_timeDelayStart: 1, _timeDelayOn: 2, _timeDelayOff: 3,
      _active: {on: /Lamp, call: SetActive, arg: true}, _unactive: {on: /Lamp, call: SetActive, arg: false}}
 )");
-    std::string seconds;
-    Wait(0.5f);
-    for (int i = 0; i < 12; ++i) {
-        seconds += Find("Lamp").IsActive() ? '#' : '.';
-        Wait(1);
-    }
-    EXPECT_EQ(seconds, "...###..###.");
+    const auto watch = [this](int count) {
+        std::string seconds;
+        Wait(0.5f);
+        for (int i = 0; i < count; ++i) {
+            seconds += Find("Lamp").IsActive() ? '#' : '.';
+            Wait(1);
+        }
+        return seconds;
+    };
+    EXPECT_EQ(watch(14), "...###..###..#");
+
+    Find("Timer").SetActive(false);
+    Find("Timer").SetActive(true);
+    EXPECT_EQ(watch(7), "...###.");
 }
 
 TEST_F(LevelSwitches, RotateActionMeasuresEveryStepFromItsStart) {

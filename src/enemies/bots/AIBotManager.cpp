@@ -88,7 +88,7 @@ void AIBotManager::AssignNearPlayer(AIBotMovement& bot) {
     bot.CheckPoint =
         std::min(PlayersCheckPoint() + Random::Game().Range(0, 2), static_cast<int>(_listPoints.size()) - 1);
     bot.OnCompleted.Add(this, [this](int id, int checkPoint) { OnCompleted(id, checkPoint); });
-    bot.OnRespawn.Add(this, [this](int id, int checkPoint) { StartAt(*_listAiBots[id], checkPoint); });
+    bot.OnRespawn.Add(this, [this](int id, int checkPoint) { OnRespawn(id, checkPoint); });
 }
 
 bool AIBotManager::StartAt(AIBotMovement& bot, int checkPoint) {
@@ -99,7 +99,7 @@ bool AIBotManager::StartAt(AIBotMovement& bot, int checkPoint) {
     if (first->IsEnd()) {
         Park(bot);
     } else {
-        bot.SetPosMove(first, Random::Game().Range(0.5f, 1.f));
+        bot.SetPosMove(first, _timeDelay());
     }
     return true;
 }
@@ -109,13 +109,17 @@ void AIBotManager::OnCompleted(int id, int checkPoint) {
     if (std::abs(checkPoint - PlayersCheckPoint()) > 1) {
         bot.Object().SetActive(false);
         AssignNearPlayer(bot);
-        StartAt(bot, bot.CheckPoint);
+        OnRespawn(id, bot.CheckPoint);
         return;
     }
     AiPoint* next = bot.CurrentAIPoint ? bot.CurrentAIPoint->GetNextPoint() : nullptr;
     if (!next) next = RouteAfter(checkPoint);
     if (!next) return Log::Error("{} End Game", bot.Object().Name());
     bot.SetPosMove(next, 0);
+}
+
+void AIBotManager::OnRespawn(int id, int checkPoint) {
+    StartAt(*_listAiBots[id], checkPoint);
 }
 
 AiPoint* AIBotManager::RouteAfter(int checkPoint) const {

@@ -30,6 +30,9 @@ private:
     /// Puts the bot at the checkpoint and sends it off. False when the route there has no first point.
     bool StartAt(AIBotMovement& bot, int checkPoint);
     void OnCompleted(int id, int checkPoint);
+    void OnRespawn(int id, int checkPoint);
+    /// How long a bot that has just been placed waits before it sets off.
+    static float _timeDelay() { return Random::Game().Range(0.5f, 1.f); }
     /// Null past the last checkpoint.
     AiPoint* RouteAfter(int checkPoint) const;
 

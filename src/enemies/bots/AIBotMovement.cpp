@@ -12,12 +12,16 @@
 #include "player/TagConst.h"
 #include "toolkit/Common.h"
 #include "toolkit/Countdown.h"
+#include "toolkit/RandomPick.h"
 
 namespace hop {
 namespace {
 
 constexpr float kArrivalDistance = 0.3f;
 constexpr float kBriefPause = 0.1f;
+constexpr float kTimeDead = 1;
+constexpr float kSlowest = 4;
+constexpr float kFastest = 5;
 
 }  // namespace
 
@@ -59,7 +63,7 @@ void AIBotMovement::OnDisable() {
 void AIBotMovement::Respawn(const SceneObject& newPos) {
     if (_canChangeModel || !_anim) ChangeModel();
     _anim->Object().SetActive(true);
-    Agent->Speed = Random::Game().Range(4.f, 5.f);
+    Agent->Speed = Random::Game().Range(kSlowest, kFastest);
     _canMove = false;
     Agent->Warp(newPos.Position());
     Agent->UpdatePosition = true;
@@ -76,7 +80,7 @@ void AIBotMovement::ChangeModel() {
     if (_anim) _anim->Object().SetActive(false);
     // Any but the one being shown, unless that is the only one.
     _anim = _models[_anim ? (shown + Random::Game().Range(1, count)) % count : Random::Game().Range(0, count)];
-    _txtName->SetText(RandomName<NameBot>());
+    _txtName->SetText(RandomPick(EnumNames<NameBot>()));
 }
 
 void AIBotMovement::SetPosMove(AiPoint* target, float delay) {
@@ -171,7 +175,7 @@ Routine AIBotMovement::Perish() {
     _anim->SetState(PlayerAnimState::dead);
     _anim->Object().SetActive(false);
     if (auto* model = _anim->Get<ModelManager>()) model->OnDead();
-    co_await Seconds{1};
+    co_await Seconds{kTimeDead};
     OnRespawn.Invoke(Id, CheckPoint);
 }
 

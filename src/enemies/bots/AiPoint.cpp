@@ -1,15 +1,12 @@
 #include "enemies/bots/AiPoint.h"
 
+#include "toolkit/RandomPick.h"
+
 namespace hop {
 namespace {
 
 constexpr std::string_view kRouteName = "AIPointMove";
 constexpr std::string_view kSpawnsName = "AIPointSpawn";
-
-template <class T>
-T* AnyOf(const std::vector<Ref<T>>& choices) {
-    return choices.empty() ? nullptr : choices[Random::Game().Range(0, static_cast<int>(choices.size()))].Get();
-}
 
 }  // namespace
 
@@ -30,7 +27,7 @@ void AiPoint::OnCreate() {
 }
 
 AiPoint* AiPoint::GetNextPoint() const {
-    return AnyOf(_nextPoints);
+    return RandomPick(_nextPoints);
 }
 
 void AIPointManager::Describe(Schema<AIPointManager>& schema) {
@@ -53,7 +50,7 @@ void AIPointManager::Set() {
 }
 
 SceneObject& AIPointManager::PointSpawn() const {
-    if (SceneObject* point = AnyOf(_listPointSpawns)) return *point;
+    if (SceneObject* point = RandomPick(_listPointSpawns)) return *point;
     return _aiPointSpawnParent ? *_aiPointSpawnParent : Object();
 }
 

@@ -1,6 +1,7 @@
 #include "enemies/bots/BotNames.h"
 
 #include "engine/canvas/Text.h"
+#include "toolkit/RandomPick.h"
 
 namespace hop {
 
@@ -9,7 +10,7 @@ void UINameBot::Describe(Schema<UINameBot>& schema) {
 }
 
 void UINameBot::OnStart() {
-    if (_txtName) _txtName->SetText(RandomName<EnumNamePlayer>());
+    if (_txtName) _txtName->SetText(RandomPick(EnumNames<EnumNamePlayer>()));
 }
 
 }  // namespace hop

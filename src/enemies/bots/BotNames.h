@@ -23,12 +23,6 @@ enum class EnumNamePlayer {
 };
 // clang-format on
 
-/// One of such a list of names, at random.
-template <class Names>
-std::string_view RandomName() {
-    return EnumNames<Names>()[Random::Game().Range(0, static_cast<int>(EnumNames<Names>().size()))];
-}
-
 /// A label that takes a name such as a player might have.
 class UINameBot : public Component {
 public:

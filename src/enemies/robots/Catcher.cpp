@@ -33,10 +33,7 @@ Routine Catcher::Attack(Ref<PlayerController> player) {
         _agent->SetDestination(Object().Position());
         _agent->IsStopped = true;
     }
-    if (player->PlayerCamera()) player->PlayerCamera()->SetActive(false);
-    if (player->Anim()) player->Anim()->SetState(PlayerAnimState::dead);
-    player->DeadTrigger();
-    player->Object().SetActive(false);
+    player->Capture();
     co_await NextFrame{};
 
     _camera->SetActive(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "player/Health.h"
+#include "toolkit/Countdown.h"
 
 namespace hop {
 
@@ -30,9 +31,8 @@ void Destructure::Describe(Schema<Destructure>& schema) {
 }
 
 void Destructure::OnFrame() {
-    if (_timeDestructor > 0) {
-        _timeDestructor -= Time::Delta();
-    } else if (_isDestroyOnDisable) {
+    if (!CountDown(_timeDestructor)) return;
+    if (_isDestroyOnDisable) {
         Object().Destroy();
     } else {
         Object().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "toolkit/Switching.h"
 
 namespace hop {
 
@@ -33,9 +34,7 @@ Routine BridgeHidden::Vanish() {
 
 void BridgeHidden::SetWhole(bool isWhole) {
     _collider->SetEnabled(isWhole);
-    for (SceneObject* child : _child) {
-        if (child) child->SetActive(isWhole);
-    }
+    SetActive(_child, isWhole);
 }
 
 void BrigdeBreak::Describe(Schema<BrigdeBreak>& schema) {
@@ -75,7 +74,7 @@ void TrapBridgeBreak::Describe(Schema<TrapBridgeBreak>& schema) {
 }
 
 void TrapBridgeBreak::OnStart() {
-    if (_anim) _anim->Object().SetActive(false);
+    SetActive(_anim, false);
 }
 
 void TrapBridgeBreak::Play() {

@@ -3,6 +3,7 @@
 #include "level/Spawners.h"
 #include "player/Health.h"
 #include "toolkit/sound/SoundEvents.h"
+#include "toolkit/Switching.h"
 
 namespace hop {
 
@@ -22,14 +23,14 @@ void Snowball::ResetBall() {
     _lifeTime = 0;
     _isMove = false;
     _direction = {};
-    if (_vfx) _vfx->SetActive(false);
+    SetActive(_vfx, false);
 }
 
 void Snowball::SetDestination(Vector3 direction) {
     _lifeTime = 0;
     _isMove = true;
     _direction = direction;
-    if (_vfx) _vfx->SetActive(true);
+    SetActive(_vfx, true);
 }
 
 void Snowball::OnFrame() {

@@ -6,27 +6,17 @@
 #include "level/CurrentPlayer.h"
 #include "level/hazards/Detectors.h"
 #include "level/looks/Fade.h"
-#include "player/AnimState.h"
 #include "toolkit/sound/PlaySound.h"
 #include "toolkit/sound/SoundEvents.h"
 #include "ui/GuiManager.h"
+#include "toolkit/Countdown.h"
+#include "toolkit/Switching.h"
 
 namespace hop {
 namespace {
 
 constexpr float kWarningFadeOut = 0.1f;
 constexpr float kCatchShotTime = 1.5f;
-
-void Show(SceneObject* object, bool isShown) {
-    if (object) object->SetActive(isShown);
-}
-
-void Capture(PlayerController& player) {
-    Show(player.PlayerCamera(), false);
-    if (player.Anim()) player.Anim()->SetState(PlayerAnimState::dead);
-    player.DeadTrigger();
-    player.Object().SetActive(false);
-}
 
 }  // namespace
 
@@ -44,9 +34,9 @@ void BossDetect::Describe(Schema<BossDetect>& schema) {
 void BossDetect::OnStart() {
     _originDirection = Object().Forward();
     _anim = Object().GetInChildren<Animator>();
-    Show(_chasingObj, false);
-    Show(_camera, false);
-    _warningMesh->Object().SetActive(false);
+    SetActive(_chasingObj, false);
+    SetActive(_camera, false);
+    SetActive(_warningMesh, false);
     _isDetect = false;
     _timeDelayIdle = _timeIdle;
 }
@@ -61,15 +51,12 @@ void BossDetect::OnFrame() {
 }
 
 void BossDetect::Rest() {
-    if (_timeDelayIdle > 0) {
-        _timeDelayIdle -= Time::Delta();
-        return;
-    }
+    if (!CountDown(_timeDelayIdle)) return;
     _timeDetectTarget = _timeDetect;
-    _warningMesh->Object().SetActive(true);
+    SetActive(_warningMesh, true);
     FadeAlpha(this, _warningMesh, 1, _timeRotate);
     TurnAbout([this] {
-        Show(_chasingObj, true);
+        SetActive(_chasingObj, true);
         _isDetect = true;
         if (_playsoundDetect) _playsoundDetect->Play();
         Animate("Look");
@@ -77,8 +64,7 @@ void BossDetect::Rest() {
 }
 
 void BossDetect::Look() {
-    if (_timeDetectTarget > 0) {
-        _timeDetectTarget -= Time::Delta();
+    if (!CountDown(_timeDetectTarget)) {
         if (SeesPlayer()) Start(Attack());
         return;
     }
@@ -99,10 +85,8 @@ void BossDetect::TurnAbout(Action done) {
 
 void BossDetect::EndLook() {
     _timeDelayIdle = _timeIdle;
-    Show(_chasingObj, false);
-    FadeAlpha(this, _warningMesh, 0, kWarningFadeOut).OnComplete([this] {
-        if (_warningMesh) _warningMesh->Object().SetActive(false);
-    });
+    SetActive(_chasingObj, false);
+    FadeAlpha(this, _warningMesh, 0, kWarningFadeOut).OnComplete([this] { SetActive(_warningMesh, false); });
 }
 
 bool BossDetect::SeesPlayer() const {
@@ -116,20 +100,35 @@ Routine BossDetect::Attack() {
     _isAttack = true;
     Animate("Detect");
     EventPlaySound::Trigger(SoundName::EnemyAttak, false);
-    if (PlayerController* player = CurrentPlayer()) Capture(*player);
+    if (PlayerController* player = CurrentPlayer()) player->Capture();
     co_await NextFrame{};
 
-    Show(_camera, true);
+    SetActive(_camera, true);
     co_await Seconds{kCatchShotTime};
+    EndScene();
+    co_await NextFrame{};
 
+    OfferWayOn();
+}
+
+// A watcher that is switched off in the middle of a catch must not keep the player for ever.
+void BossDetect::OnDisable() {
+    if (!_isAttack || Object().IsDestroyed()) return;
+    EndScene();
+    OfferWayOn();
+}
+
+void BossDetect::EndScene() {
     Animate("Idle");
     EndLook();
     Object().SetRotation(LookRotation(_originDirection));
-    _isPause = _isDetect = _isAttack = false;
-    Show(_camera, false);
-    co_await NextFrame{};
+    _isPause = _isDetect = false;
+    SetActive(_camera, false);
+}
 
+void BossDetect::OfferWayOn() {
     GuiManager::Instance().ShowSkipCheckpointGUI();
+    _isAttack = false;
     for (ChasingDetect* zone : _deadTrigger) {
         if (zone) zone->Reset();
     }

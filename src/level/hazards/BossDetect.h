@@ -23,10 +23,13 @@ protected:
 private:
     void OnStart() override;
     void OnFrame() override;
+    void OnDisable() override;
     void Rest();
     void Look();
     void TurnAbout(Action done);
     void EndLook();
+    void EndScene();
+    void OfferWayOn();
     bool SeesPlayer() const;
     void Animate(std::string_view trigger);
 

@@ -11,6 +11,8 @@ protected:
     Ref<SceneObject> _inside;
 
 private:
+    /// Whoever is still inside when it returns enters anew.
+    void OnDisable() final { _inside = nullptr; }
     void OnTriggerEnter(Collider& other) final;
     void OnTriggerExit(Collider& other) final;
     void SimulatedOnTriggerExit(Collider& other) final { OnTriggerExit(other); }

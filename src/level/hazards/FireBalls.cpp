@@ -1,6 +1,6 @@
 #include "level/hazards/FireBalls.h"
 
-#include "level/Interval.h"
+#include "toolkit/Countdown.h"
 
 namespace hop {
 

@@ -3,24 +3,17 @@
 #include "engine/canvas/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Picture.h"
+#include "toolkit/RandomPick.h"
+#include "toolkit/Switching.h"
 
 namespace hop {
-namespace {
-
-template <class T>
-const T& PickFrom(const std::vector<T>& choices) {
-    return choices[Random::Game().Range(0, static_cast<int>(choices.size()))];
-}
-
-}  // namespace
 
 void RandomObject::Describe(Schema<RandomObject>& schema) {
     schema.Field("_objects", &RandomObject::_objects);
 }
 
 void RandomObject::OnStart() {
-    if (_objects.empty()) return;
-    if (SceneObject* picked = PickFrom(_objects)) picked->SetActive(true);
+    SetActive(RandomPick(_objects), true);
 }
 
 void RandomImage::Describe(Schema<RandomImage>& schema) {
@@ -29,8 +22,7 @@ void RandomImage::Describe(Schema<RandomImage>& schema) {
 }
 
 void RandomImage::OnStart() {
-    if (_arrSprite.empty() || !_img) return;
-    if (const Asset<Picture>& picked = PickFrom(_arrSprite)) _img->SetSprite(picked);
+    if (const Asset<Picture> picked = RandomPick(_arrSprite); picked && _img) _img->SetSprite(picked);
 }
 
 void RandomMaterials::Describe(Schema<RandomMaterials>& schema) {
@@ -39,7 +31,7 @@ void RandomMaterials::Describe(Schema<RandomMaterials>& schema) {
 }
 
 void RandomMaterials::OnEnable() {
-    if (_meshRenderer && !_arrMaterials.empty()) _meshRenderer->SetMaterial(PickFrom(_arrMaterials));
+    if (_meshRenderer && !_arrMaterials.empty()) _meshRenderer->SetMaterial(RandomPick(_arrMaterials));
 }
 
 }  // namespace hop

@@ -1,6 +1,6 @@
 #include "level/movers/MoveToPath.h"
 
-#include "level/Interval.h"
+#include "toolkit/Countdown.h"
 #include "level/movers/Approach.h"
 #include "toolkit/Common.h"
 #include "toolkit/pools/PoolerManager.h"

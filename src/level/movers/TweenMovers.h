@@ -85,6 +85,8 @@ public:
     static void Describe(Schema<HolderMovingPlatform>& schema);
 
 private:
+    /// No exit comes for a rider who is on it now.
+    void OnDisable() override { _isMoving = false; }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 

@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "level/movers/Approach.h"
 #include "level/pickups/CoinSources.h"
+#include "toolkit/Countdown.h"
 
 namespace hop {
 namespace {
@@ -93,9 +94,7 @@ void Coin::OnFrame() {
         if (!_isAddForce) FlyToMagnet();
     } else if (!_isAddForce) {
         _isMove = IsMagnetNear();
-    } else if (_timeStopCoin > 0) {
-        _timeStopCoin -= Time::Delta();
-    } else {
+    } else if (CountDown(_timeStopCoin)) {
         _isAddForce = false;
     }
 }

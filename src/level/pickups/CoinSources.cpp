@@ -2,6 +2,7 @@
 
 #include "game/data/DataManager.h"
 #include "level/pickups/Coin.h"
+#include "toolkit/Switching.h"
 
 namespace hop {
 
@@ -29,7 +30,7 @@ void CoinPooler::OnEnable() {
 }
 
 void CoinPooler::OnDisable() {
-    if (_coin) _coin->Object().SetActive(false);
+    SetActive(_coin, false);
 }
 
 void CoinSpawnActive::Describe(Schema<CoinSpawnActive>& schema) {
@@ -51,7 +52,7 @@ void CoinSpawnActive::OnTriggerEnter(Collider& other) {
 
 Routine CoinSpawnActive::ShowObject() {
     for (SceneObject* object : _arrObject) {
-        if (object) object->SetActive(true);
+        SetActive(object, true);
         co_await Seconds{_delayNextShow};
     }
 }

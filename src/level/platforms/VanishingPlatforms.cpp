@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "level/looks/Fade.h"
+#include "toolkit/Switching.h"
 
 namespace hop {
 namespace {
@@ -48,8 +49,8 @@ void StairTransparent::Fade(float to, Action done) {
 }
 
 void StairTransparent::ShowMeshes(bool isShown) {
-    if (_mesh1) _mesh1->Object().SetActive(isShown);
-    if (_mesh2) _mesh2->Object().SetActive(isShown);
+    SetActive(_mesh1, isShown);
+    SetActive(_mesh2, isShown);
 }
 
 void StairTransparent::SetSolid(bool isSolid) {

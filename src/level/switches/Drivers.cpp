@@ -1,6 +1,7 @@
 #include "level/switches/Drivers.h"
 
 #include "level/TargetZone.h"
+#include "toolkit/Countdown.h"
 
 namespace hop {
 
@@ -60,6 +61,13 @@ void SwitchAuto::Describe(Schema<SwitchAuto>& schema) {
     schema.Field("_unactive", &SwitchAuto::_unactive);
 }
 
+// Each enabling begins with a whole cycle, so that the timers of a section stay in step however it was left.
+void SwitchAuto::OnEnable() {
+    _isActive = false;
+    if (_isOn) GoOff();
+    Start(BeginLater());
+}
+
 Routine SwitchAuto::BeginLater() {
     co_await Seconds{_timeDelayStart};
     _delay = 0;
@@ -75,13 +83,15 @@ void SwitchAuto::OnFrame() {
         _isOn = true;
         _delayOff = _timeDelayOff;
         _active.Invoke();
-    } else if (_delayOff > 0) {
-        _delayOff -= Time::Delta();
-    } else {
-        _isOn = false;
-        _delay = 0;
-        _unactive.Invoke();
+    } else if (CountDown(_delayOff)) {
+        GoOff();
     }
+}
+
+void SwitchAuto::GoOff() {
+    _isOn = false;
+    _delay = 0;
+    _unactive.Invoke();
 }
 
 void TriggerSetup::Describe(Schema<TriggerSetup>& schema) {

@@ -46,9 +46,10 @@ public:
     static void Describe(Schema<SwitchAuto>& schema);
 
 private:
-    void OnEnable() override { Start(BeginLater()); }
+    void OnEnable() override;
     void OnFrame() override;
     Routine BeginLater();
+    void GoOff();
 
     float _timeDelayOn = 0;   ///< Seconds until it goes on.
     float _timeDelayOff = 0;  ///< Seconds until it goes off again.

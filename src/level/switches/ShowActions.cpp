@@ -1,5 +1,7 @@
 #include "level/switches/ShowActions.h"
 
+#include "toolkit/Switching.h"
+
 namespace hop {
 
 void InteractActive::Describe(Schema<InteractActive>& schema) {
@@ -10,9 +12,7 @@ void InteractActive::Describe(Schema<InteractActive>& schema) {
 
 void InteractActive::ActiveSwitch() {
     InteractSwitch::ActiveSwitch();
-    for (SceneObject* object : _arrActive) {
-        if (object) object->SetActive(_isActive);
-    }
+    SetActive(_arrActive, _isActive);
 }
 
 void InteractActiveSetup::ActiveType::Describe(Schema<ActiveType>& schema) {
@@ -32,7 +32,7 @@ void InteractActiveSetup::ActiveSwitch() {
 
 void InteractActiveSetup::Apply(bool isOn) {
     for (const ActiveType& entry : ActiveSetup) {
-        if (entry.ObjectActive) entry.ObjectActive->SetActive(entry.IsActive == isOn);
+        SetActive(entry.ObjectActive, entry.IsActive == isOn);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/WeaponCatalog.h"
+#include "toolkit/Countdown.h"
 
 namespace hop {
 namespace {
@@ -57,12 +58,7 @@ void Switch::Unactive() {
 }
 
 void Switch::OnFrame() {
-    if (!_isActive || !IsResetActive) return;
-    if (_delayReset > 0) {
-        _delayReset -= Time::Delta();
-    } else {
-        Unactive();
-    }
+    if (_isActive && IsResetActive && CountDown(_delayReset)) Unactive();
 }
 
 }  // namespace hop

@@ -1,6 +1,5 @@
 #include "level/tutorial/TutorialMarkers.h"
 
-#include "engine/store/Store.h"
 #include "game/events/GameEvents.h"
 #include "level/CurrentPlayer.h"
 
@@ -13,21 +12,29 @@ void TutorialLine::Describe(Schema<TutorialLine>& schema) {
 }
 
 void TutorialLine::TutorialStart() {
-    if (_target && _target->IsActiveSelf()) EventLineTutorial::Trigger(_target);
+    if (!_target || !_target->IsActiveSelf()) return;
+    _isPointing = true;
+    EventLineTutorial::Trigger(_target);
 }
 
 void TutorialLine::TutorialFinish() {
+    _isPointing = false;
     EventLineTutorial::Trigger(nullptr);
 }
 
+// A player who has gone past the target, or skipped it, must not trail the line through the rest of the level.
+void TutorialLine::OnDisable() {
+    if (_isPointing) TutorialLine::TutorialFinish();
+}
+
 void TutorialWeapon::OnStart() {
-    _isFinish = Store::GetBool(kWeaponTutorialKey);
+    _isFinish = _isFinishTutorial();
 }
 
 void TutorialWeapon::TutorialStart() {
-    if (Store::GetBool(kWeaponShopTutorialKey)) {
+    if (_isFinishTutorialUI()) {
         Store::SetBool(kWeaponTutorialKey, true);
-    } else if (!Store::GetBool(kWeaponTutorialKey)) {
+    } else if (!_isFinishTutorial()) {
         TutorialLine::TutorialStart();
     }
 }

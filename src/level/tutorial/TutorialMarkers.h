@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "level/TargetZone.h"
+#include "engine/store/Store.h"
 
 namespace hop {
 
@@ -19,7 +20,10 @@ public:
     virtual void TutorialFinish();
 
 private:
+    void OnDisable() final;
+
     Ref<SceneObject> _target;
+    bool _isPointing = false;
 };
 
 /// The marker that leads to the first weapon, until the player has been there or through the shop's tutorial.
@@ -30,6 +34,9 @@ public:
 
 private:
     void OnStart() override;
+
+    static bool _isFinishTutorial() { return Store::GetBool(kWeaponTutorialKey); }
+    static bool _isFinishTutorialUI() { return Store::GetBool(kWeaponShopTutorialKey); }
 
     bool _isFinish = false;
 };

@@ -36,7 +36,7 @@ void Cannon::OnStart() {
 
 void Cannon::OnTriggerEnter(Collider& other) {
     auto* player = Target<PlayerController>(other);
-    if (_isShoot || !_pointShoot || !player) return;
+    if (_isShoot || !_pointShoot || !player || player->IsDead()) return;
     if (!player->Get<CharacterMover>() || !player->Get<PlayerMultiTask>()) return;
     _isShoot = true;
     Hold(*player);
@@ -47,12 +47,16 @@ void Cannon::OnTriggerEnter(Collider& other) {
 Routine Cannon::ArmLater() {
     co_await Seconds{_delayShoot};
     if (_anim) _anim->SetTrigger("Hit");
-    _isArmed = true;
+    _shootAction = [this] { Fire(); };
 }
 
 void Cannon::Shoot() {
-    if (!_isArmed) return;
-    const Ref<PlayerController> player = _loaded;
+    if (const Action shot = std::exchange(_shootAction, nullptr)) shot();
+}
+
+void Cannon::Fire() {
+    // A skip may have fetched the player out meanwhile.
+    PlayerController* player = _loaded && !_loaded->Get<CharacterMover>()->IsEnabled() ? _loaded.Get() : nullptr;
     _actionShoot.Invoke();
     LetGo();
     if (player && _pointShoot) {
@@ -77,7 +81,7 @@ void Cannon::Hold(PlayerController& player) {
 void Cannon::LetGo() {
     if (_loaded) SetLoaded(*_loaded, false);
     _loaded = nullptr;
-    _isArmed = false;
+    _shootAction = nullptr;
 }
 
 }  // namespace hop

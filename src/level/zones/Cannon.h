@@ -20,6 +20,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnDisable() override;
     void Hold(PlayerController& player);
+    void Fire();
     void LetGo();
     Routine ArmLater();
 
@@ -30,7 +31,7 @@ private:
     AuthoredEvent<> _actionShoot;
     Ref<Animator> _anim;
     Ref<PlayerController> _loaded;
-    bool _isArmed = false;
+    Action _shootAction;  ///< The armed shot.
     bool _isShoot = false;  ///< Busy, from taking the player in until a while after the shot.
 };
 

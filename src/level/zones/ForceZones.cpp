@@ -4,6 +4,7 @@
 #include "player/PlayerController.h"
 #include "player/abilities/CharacterGliding.h"
 #include "toolkit/sound/SoundEvents.h"
+#include "toolkit/Countdown.h"
 
 namespace hop {
 
@@ -15,7 +16,16 @@ void AddForce::Describe(Schema<AddForce>& schema) {
 }
 
 void AddForce::OnFrame() {
-    if (_timeDelayAdd > 0) _timeDelayAdd -= Time::Delta();
+    CountDown(_timeDelayAdd);
+}
+
+// A player whom a cannon or a portal takes out of the zone gives no exit, and would be pushed for ever.
+void AddForce::OnPhysicsStep() {
+    if (!std::exchange(_hasPushed, false) && _pushed) LetGo(*_pushed);
+}
+
+void AddForce::OnDisable() {
+    if (_pushed) LetGo(*_pushed);
 }
 
 void AddForce::OnTriggerEnter(Collider& other) {
@@ -30,15 +40,22 @@ void AddForce::OnTriggerExit(Collider& other) {
     auto* player = Target<PlayerController>(other);
     if (!player) return;
     _timeDelayAdd = _timeExit;
-    OnPlayerExit(*player);
-    player->SetForceEnviroment({});
+    LetGo(*player);
+}
+
+void AddForce::LetGo(PlayerController& player) {
+    _pushed = nullptr;
+    OnPlayerExit(player);
+    player.SetForceEnviroment({});
 }
 
 PlayerController* AddForce::Pushable(const Collider& other) const {
     return _timeDelayAdd <= 0 ? Target<PlayerController>(other) : nullptr;
 }
 
-void AddForce::Push(PlayerController& player) const {
+void AddForce::Push(PlayerController& player) {
+    _pushed = &player;
+    _hasPushed = true;
     player.SetForceEnviroment(_direction * _force);
 }
 

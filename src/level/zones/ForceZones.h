@@ -16,13 +16,16 @@ protected:
     virtual void OnPlayerEnter(PlayerController& player) { Push(player); }
     virtual void OnPlayerStay(PlayerController& player) { Push(player); }
     virtual void OnPlayerExit(PlayerController& /*player*/) {}
-    void Push(PlayerController& player) const;
+    void Push(PlayerController& player);
 
 private:
     void OnFrame() final;
+    void OnPhysicsStep() final;
+    void OnDisable() final;
     void OnTriggerEnter(Collider& other) final;
     void OnTriggerStay(Collider& other) final;
     void OnTriggerExit(Collider& other) final;
+    void LetGo(PlayerController& player);
     /// Null while the zone cools down.
     PlayerController* Pushable(const Collider& other) const;
 
@@ -30,6 +33,8 @@ private:
     Vector3 _direction;   ///< In world directions.
     float _timeExit = 0;  ///< How long it rests after the player has left.
     float _timeDelayAdd = 0;
+    Ref<PlayerController> _pushed;
+    bool _hasPushed = false;  ///< Since the last physics step began.
 };
 
 /// A push zone that waits its turn where two overlap.

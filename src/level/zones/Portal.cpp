@@ -26,6 +26,8 @@ void Portal::OnCreate() {
 
 void Portal::OnTriggerEnter(Collider& other) {
     if (_isActive || !_portal || !IsTarget(other)) return;
+    // Hiding the dead would end their wait for the offer to revive.
+    if (const auto* player = TargetInParents<PlayerController>(other); player && player->IsDead()) return;
     _isActive = true;
     _portal->Teleport(ObjectOf(other));
     // Not a routine: the section that the player has left may be switched off meanwhile.

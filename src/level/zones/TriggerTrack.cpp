@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
+#include "toolkit/Countdown.h"
 
 namespace hop {
 namespace {
@@ -26,10 +27,7 @@ void TriggerTrack::OnTriggerStay(Collider& other) {
 }
 
 void TriggerTrack::OnAfterFrame() {
-    if (_timeDelay > 0) {
-        _timeDelay -= Time::Delta();
-        return;
-    }
+    if (!IsDue(_timeDelay, _timeDelayTrack)) return;
     tempRemoved.clear();
     for (Collider* seen : previousColliders) {
         if (!Holds(currentColliders, seen)) AddOnce(tempRemoved, seen);
@@ -37,7 +35,6 @@ void TriggerTrack::OnAfterFrame() {
     for (Collider* gone : tempRemoved) SimulatedOnTriggerExit(*gone);
     previousColliders.swap(currentColliders);
     currentColliders.clear();
-    _timeDelay = _timeDelayTrack;
 }
 
 }  // namespace hop
