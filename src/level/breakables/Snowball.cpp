@@ -2,8 +2,8 @@
 
 #include "level/Spawners.h"
 #include "player/Health.h"
-#include "toolkit/sound/SoundEvents.h"
 #include "toolkit/Switching.h"
+#include "toolkit/sound/SoundEvents.h"
 
 namespace hop {
 

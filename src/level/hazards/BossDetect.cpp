@@ -6,11 +6,11 @@
 #include "level/CurrentPlayer.h"
 #include "level/hazards/Detectors.h"
 #include "level/looks/Fade.h"
+#include "toolkit/Countdown.h"
+#include "toolkit/Switching.h"
 #include "toolkit/sound/PlaySound.h"
 #include "toolkit/sound/SoundEvents.h"
 #include "ui/GuiManager.h"
-#include "toolkit/Countdown.h"
-#include "toolkit/Switching.h"
 
 namespace hop {
 namespace {

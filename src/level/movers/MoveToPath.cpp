@@ -1,8 +1,8 @@
 #include "level/movers/MoveToPath.h"
 
-#include "toolkit/Countdown.h"
 #include "level/movers/Approach.h"
 #include "toolkit/Common.h"
+#include "toolkit/Countdown.h"
 #include "toolkit/pools/PoolerManager.h"
 
 namespace hop {

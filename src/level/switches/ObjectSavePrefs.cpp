@@ -22,7 +22,8 @@ void ObjectSavePrefs::Bake(std::span<SceneObject* const> roots) {
             if (earlier == this) return;
             if (earlier->_id != _id) continue;
             const SourceLine first = earlier->_idWritten;
-            throw ContentError(_idWritten, Format("the id '{}' is taken already, at {}:{}", _id, first.File, first.Line));
+            throw ContentError(_idWritten,
+                               Format("the id '{}' is taken already, at {}:{}", _id, first.File, first.Line));
         }
     }
 }

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "level/TargetZone.h"
 #include "engine/store/Store.h"
+#include "level/TargetZone.h"
 
 namespace hop {
 

@@ -31,7 +31,7 @@ private:
     AuthoredEvent<> _actionShoot;
     Ref<Animator> _anim;
     Ref<PlayerController> _loaded;
-    Action _shootAction;  ///< The armed shot.
+    Action _shootAction;    ///< The armed shot.
     bool _isShoot = false;  ///< Busy, from taking the player in until a while after the shot.
 };
 

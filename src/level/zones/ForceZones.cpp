@@ -3,8 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "player/PlayerController.h"
 #include "player/abilities/CharacterGliding.h"
-#include "toolkit/sound/SoundEvents.h"
 #include "toolkit/Countdown.h"
+#include "toolkit/sound/SoundEvents.h"
 
 namespace hop {
 
