@@ -7,6 +7,7 @@
 #include "player/PlayerController.h"
 #include "player/TriggerMagnet.h"
 #include "services/Ads.h"
+#include "toolkit/Countdown.h"
 #include "toolkit/EventShowNotification.h"
 #include "ui/GuiManager.h"
 
@@ -36,11 +37,7 @@ void GameManager::Booster::Extend(float seconds) {
 }
 
 bool GameManager::Booster::RunsOut() {
-    if (TimeLeft > 0) {
-        TimeLeft -= Time::Delta();
-    } else {
-        IsOn = false;
-    }
+    IsOn = !CountDown(TimeLeft);
     return !IsOn;
 }
 

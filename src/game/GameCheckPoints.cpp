@@ -25,7 +25,7 @@ std::string CheckPointKey(SceneIngameName scene) {
 }  // namespace
 
 int GameManager::CurrentCheckPointIndex() const {
-    return std::clamp(Store::GetInt(CheckPointKey(SceneIngame)), 0, CountCheckPoint() - 1);
+    return Store::GetIntWithin(CheckPointKey(SceneIngame), 0, CountCheckPoint() - 1);
 }
 
 void GameManager::SaveCheckPointIndex(SceneIngameName scene, int index) {

@@ -14,7 +14,7 @@ constexpr float kLastFillSeconds = 1;
 
 std::string_view SavedLevelScene() {
     const auto scenes = EnumNames<SceneIngameName>();
-    return scenes[std::clamp(Store::GetInt(KeyPref::MAP), 0, static_cast<int>(scenes.size()) - 1)];
+    return scenes[Store::GetIntWithin(KeyPref::MAP, 0, static_cast<int>(scenes.size()) - 1)];
 }
 
 bool HasWaitedLongEnough() {

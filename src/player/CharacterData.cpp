@@ -24,7 +24,7 @@ void CharacterData::OnStart() {
     LoadStacks();
     Init();
     ListenForLife(&CharacterData::OnEvent);
-    _currentLevel = Pref::Level();
+    _currentLevel = Store::GetIntWithin(KeyPref::KEY_LEVEL_PLAYER, 0, LevelCount());
     _exp = Pref::ExpLevel();
     AnnounceProgress();
 }

@@ -13,6 +13,18 @@ std::string TextOf(RemoteCfgEnum key) {
     return AppServicesUtil::RemoteConfig().GetText(EnumName(key));
 }
 
+void CheckValue(RemoteCfgEnum key, bool isValid) {
+    if (!isValid && !TextOf(key).empty()) Log::Warning("Remote \"{}\" is not valid: its fallbacks hold", EnumName(key));
+}
+
+void ReportBrokenValues() {
+    CheckValue(RemoteCfgEnum::level_show_rate, ParseInt(TextOf(RemoteCfgEnum::level_show_rate)).has_value());
+    CheckValue(RemoteCfgEnum::ad_config, AppServicesUtil::AdConfigData().has_value());
+    CheckValue(RemoteCfgEnum::ingame_config, AppServicesUtil::IGConfigData().has_value());
+    CheckValue(RemoteCfgEnum::map_config, AppServicesUtil::MapConfigData().has_value());
+    CheckValue(RemoteCfgEnum::inter_config, AppServicesUtil::InterConfigData().has_value());
+}
+
 }  // namespace
 
 RemoteConfig& AppServicesUtil::RemoteConfig() {
@@ -42,6 +54,7 @@ void AppServicesUtil::OnFetchEnd(bool isCompleted) {
 
 void AppServicesUtil::OnActivated() {
     Log::Info("Remote data loaded and ready for use. Last fetch time {}.", RemoteConfig().FetchTime());
+    ReportBrokenValues();
     IsFetchComplete = true;
     AppServicesInitEvent::Trigger();
 }

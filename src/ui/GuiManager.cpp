@@ -56,8 +56,8 @@ void GuiManager::OnCreate() {
 }
 
 void GuiManager::OnStart() {
-    const float saved = Store::GetFloat(PSConst::TIME_PLAY);
-    PlayTime = std::isfinite(saved) && saved > 0 ? saved : 0;
+    constexpr float kLongestPlay = 1000 * 3600;
+    PlayTime = Store::GetFloatWithin(PSConst::TIME_PLAY, 0, kLongestPlay);
 
     const AppServicesUtil& remote = AppServicesUtil::Instance();
     SetActive(_expAdsBtn, remote.IsShowButtonExp());

@@ -69,6 +69,8 @@ TEST_F(AppServicesTest, BrokenRecordsGiveTheirFallbacks) {
     StartServices();
     EXPECT_TRUE(Services().IsFetchComplete);
     ExpectFallbacks();
+    for (const char* key : {"level_show_rate", "ingame_config", "map_config", "ad_config"}) EXPECT_EQ(Logged(key), 1);
+    EXPECT_EQ(Logged("inter_config"), 0);
 }
 
 TEST_F(AppServicesTest, ComposesTheAnalyticsLines) {

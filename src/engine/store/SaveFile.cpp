@@ -72,7 +72,7 @@ std::optional<Store::Entry> EntryOf(const Statement& row, int column) {
     const int kind = sqlite3_column_type(row.get(), column);
     if (kind == SQLITE_TEXT) return TextOf(row, column);
     const double number = sqlite3_column_double(row.get(), column);
-    if (kind == SQLITE_INTEGER) return ToInt(number);
+    if (kind == SQLITE_INTEGER && ToInt(number) == number) return ToInt(number);
     if (kind == SQLITE_FLOAT && std::abs(number) <= std::numeric_limits<float>::max())
         return static_cast<float>(number);
     return std::nullopt;
@@ -99,7 +99,11 @@ Store::Entries ReadEntries(const fs::path& path) {
     if (!Advance(Prepare(database, "SELECT 1 FROM sqlite_master"))) return entries;
     const Statement row = Prepare(database, "SELECT key, value FROM saved");
     while (Advance(row)) {
-        if (auto entry = EntryOf(row, 1)) entries.emplace(TextOf(row, 0), std::move(*entry));
+        if (auto entry = EntryOf(row, 1)) {
+            entries.emplace(TextOf(row, 0), std::move(*entry));
+        } else {
+            Log::Warning("Saved \"{}\" holds what the game cannot have written, and is ignored", TextOf(row, 0));
+        }
     }
     return entries;
 }

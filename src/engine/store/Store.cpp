@@ -1,7 +1,11 @@
 #include "engine/store/Store.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <set>
 
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/store/SaveWriter.h"
 #include "engine/world/Engine.h"
@@ -12,14 +16,32 @@ namespace {
 /// Until it is opened, the state lives in memory only.
 struct State {
     Entries Values;
+    std::set<std::string, std::less<>> Reported;
+    Hold::weak_type Held;
     std::optional<SaveFile> File;
     std::optional<SaveWriter> Writer;
 };
 
 template <class T>
-const T* Find(std::string_view key) {
+const T* Find(std::string_view key, std::string_view kind) {
     const auto found = All().find(key);
-    return found == All().end() ? nullptr : std::get_if<T>(&found->second);
+    if (found == All().end()) return nullptr;
+    const T* value = std::get_if<T>(&found->second);
+    if (!value) ReportUnexpected(key, kind);
+    return value;
+}
+
+template <class T>
+T Within(std::string_view key, T value, T least, T most) {
+    const T inside = std::clamp(value, least, most);
+    if (inside != value) ReportUnexpected(key, Format("between {} and {}", least, most));
+    return inside;
+}
+
+std::string Described(const Entry& value) {
+    if (const int* whole = std::get_if<int>(&value)) return Format("the integer {}", *whole);
+    if (const float* number = std::get_if<float>(&value)) return Format("the float {}", *number);
+    return "a text";
 }
 
 void Set(std::string_view key, Entry value) {
@@ -41,7 +63,9 @@ void Open(const std::filesystem::path& folder) {
     State& state = PerRun<State>();
     state.Values = state.File.emplace(folder).Read();
     state.Writer.emplace(*state.File);
-    Engine::At(Phase::Commit).Add(nullptr, [&state] { state.Writer->Commit(); });
+    Engine::At(Phase::Commit).Add(nullptr, [&state] {
+        if (state.Held.expired()) state.Writer->Commit();
+    });
     Engine::AppPaused().Add(nullptr, [](bool isPaused) {
         if (isPaused) Flush();
     });
@@ -52,22 +76,39 @@ bool Has(std::string_view key) {
 }
 
 int GetInt(std::string_view key, int fallback) {
-    const int* value = Find<int>(key);
+    const int* value = Find<int>(key, "an integer");
     return value ? *value : fallback;
 }
 
 float GetFloat(std::string_view key, float fallback) {
-    const float* value = Find<float>(key);
-    return value ? *value : fallback;
+    const float* value = Find<float>(key, "a float");
+    return value && !std::isnan(*value) ? *value : fallback;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = Find<std::string>(key);
+    const std::string* value = Find<std::string>(key, "a text");
     return value ? *value : std::string(fallback);
 }
 
 bool GetBool(std::string_view key, bool fallback) {
-    return GetInt(key, fallback ? 1 : 0) == 1;
+    const int value = GetInt(key, fallback ? 1 : 0);
+    if (value != 0 && value != 1) ReportUnexpected(key, "0 or 1");
+    return value == 1;
+}
+
+int GetIntWithin(std::string_view key, int least, int most, int fallback) {
+    return Within(key, GetInt(key, fallback), least, most);
+}
+
+float GetFloatWithin(std::string_view key, float least, float most, float fallback) {
+    return Within(key, GetFloat(key, fallback), least, most);
+}
+
+void ReportUnexpected(std::string_view key, std::string_view expected) {
+    State& state = PerRun<State>();
+    const auto found = state.Values.find(key);
+    if (found == state.Values.end() || !state.Reported.emplace(key).second) return;
+    Log::Warning("Saved \"{}\" holds {}, which is not {}", key, Described(found->second), expected);
 }
 
 void SetInt(std::string_view key, int value) {
@@ -88,6 +129,13 @@ void SetBool(std::string_view key, bool value) {
 
 void Flush() {
     if (auto& writer = PerRun<State>().Writer) writer->Flush();
+}
+
+Hold HoldCommits() {
+    Hold::weak_type& held = PerRun<State>().Held;
+    Hold hold = held.expired() ? std::make_shared<char>() : held.lock();
+    held = hold;
+    return hold;
 }
 
 const Entries& All() {

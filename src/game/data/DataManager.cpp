@@ -1,5 +1,6 @@
 #include "game/data/DataManager.h"
 
+#include "game/Pref.h"
 #include "level/pickups/Coin.h"
 #include "level/pickups/CoinType.h"
 
@@ -17,11 +18,25 @@ void DataManager::Describe(Schema<DataManager>& schema) {
 
 void DataManager::OnCreate() {
     Singleton::OnCreate();
+    if (Object().IsDestroyed()) return;  // A level's own copy, which gives way to the boot scene's.
     _characterListAsset->Init();
     _inventoriesAsset->Init();
     _petListAsset->Init();
     LoadPets();
+    CheckEquipment();
     Scene::Unloading().Add(this, [this] { PutCoinsAway(); });
+}
+
+/// Only says what is wrong: the game copes with each of these as it is saved.
+void DataManager::CheckEquipment() const {
+    const int skin = Pref::Skin();
+    if (skin != 0 && !GetCharacterData(skin)) Store::ReportUnexpected(KeyPref::KEY_SKIN, "a character's ID");
+    if (!GetInventoryAsset(Store::GetInt(KeyPref::KEY_WEAPON_ID_USE))) {
+        Store::ReportUnexpected(KeyPref::KEY_WEAPON_ID_USE, "a weapon's ID");
+    }
+    if (Pref::SlotPet() > Pref::MaxSlotPet()) {
+        Store::ReportUnexpected(KeyPref::SLOT_PET, Format("{} or less", Pref::MaxSlotPet()));
+    }
 }
 
 SceneObject* DataManager::Spawn(CoinType coinType, SceneObject* placeSpawn) {

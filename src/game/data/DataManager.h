@@ -67,6 +67,7 @@ public:
 
 private:
     void OnCreate() override;
+    void CheckEquipment() const;
     void LoadPets();
     void SortAndSavePets();
     void PutCoinsAway();

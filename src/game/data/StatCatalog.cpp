@@ -20,6 +20,10 @@ void StatData::Describe(Schema<StatData>& schema) {
     schema.Field("Levels", &StatData::Levels);
 }
 
+int StatData::SavedStack() const {
+    return Store::GetIntWithin(EnumName(Type), 0, std::max(static_cast<int>(Levels.size()) - 1, 0));
+}
+
 void StatDataAsset::Describe(Schema<StatDataAsset>& schema) {
     schema.Field("ArrStatDatas", &StatDataAsset::ArrStatDatas);
     schema.Field("ExpRequireUpLevel", &StatDataAsset::ExpRequireUpLevel);
@@ -52,10 +56,8 @@ int StatDataAsset::GetNextLevelCost(StatType type, int currentLevel) const {
 }
 
 int StatDataAsset::GetStatCurrentStack(StatType type) const {
-    // A saved stack outside the table would be worth 0: a player without hit points, who could never die.
-    const int saved = Store::GetInt(EnumName(type));
     const StatData* stat = Lookup(DictStatData, type);
-    return stat && !stat->Levels.empty() ? std::clamp(saved, 0, static_cast<int>(stat->Levels.size()) - 1) : saved;
+    return stat ? stat->SavedStack() : Store::GetCount(EnumName(type));
 }
 
 bool StatDataAsset::TryUpgrade(StatType type, int nextStack) const {
@@ -80,7 +82,7 @@ bool StatDataAsset::TryUpgrade(StatType type, int nextStack) const {
 void StatDataAsset::ForceUpgrade(int stack) const {
     for (const StatData& stat : ArrStatDatas) {
         const bool hasStack = std::ssize(stat.Levels) > stack;
-        if (hasStack && GetStatCurrentStack(stat.Type) < stack) Store::SetInt(EnumName(stat.Type), stack);
+        if (hasStack && stat.SavedStack() < stack) Store::SetInt(EnumName(stat.Type), stack);
     }
 }
 

@@ -25,6 +25,9 @@ struct StatLevelData {
 struct StatData {
     static void Describe(Schema<StatData>& schema);
 
+    /// The stack that the player has, always inside the table.
+    int SavedStack() const;
+
     StatType Type = StatType::SpeedAttack;
     Asset<Picture> Icon;
     std::string Name;

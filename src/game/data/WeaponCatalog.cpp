@@ -50,7 +50,7 @@ void InventoryDataAsset::SetIsUnlock(bool isUnlock) const {
 }
 
 int InventoryDataAsset::ProgressUpgrade() const {
-    return Store::GetInt(KeyOf(kProgressKey, ID));
+    return Store::GetCount(KeyOf(kProgressKey, ID));
 }
 
 void InventoryDataAsset::SetProgressUpgrade(int progress) const {
@@ -58,7 +58,7 @@ void InventoryDataAsset::SetProgressUpgrade(int progress) const {
 }
 
 int InventoryDataAsset::AdsAmountUnlock() const {
-    return Store::GetInt(KeyOf(kAdsWatchedKey, ID));
+    return Store::GetCount(KeyOf(kAdsWatchedKey, ID));
 }
 
 void InventoryDataAsset::SetAdsAmountUnlock(int amount) const {
@@ -79,7 +79,10 @@ void Inventories::Init() const {
 }
 
 int Inventories::Level() const {
-    return std::max(Store::GetInt(KeyOf(kLevelKey, ID)), 0);
+    const std::string key = KeyOf(kLevelKey, ID);
+    const int level = Store::GetCount(key);
+    if (level >= std::ssize(Inventory)) Store::ReportUnexpected(key, "a level of that weapon");
+    return level;
 }
 
 void Inventories::SetLevel(int level) const {
@@ -107,7 +110,7 @@ void Inventories::SetIsActiveShop(bool isActive) const {
 }
 
 int Inventories::ProgressUpgrade() const {
-    return Store::GetInt(KeyOf(kProgressKey, ID));
+    return Store::GetCount(KeyOf(kProgressKey, ID));
 }
 
 void Inventories::SetProgressUpgrade(int progress) const {

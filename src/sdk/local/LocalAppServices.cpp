@@ -7,6 +7,7 @@
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Text.h"
 #include "sdk/local/Answers.h"
@@ -43,7 +44,10 @@ std::optional<RemoteConfig::Values> FileRemoteConfig::ReadFile() const {
     const std::string text = (std::ostringstream() << std::ifstream(_file).rdbuf()).str();
     const auto isShallow = [](int depth, Json::parse_event_t, Json&) { return depth <= kMaxDepth; };
     const Json document = Json::parse(text, isShallow, /*allow_exceptions=*/false);
-    if (!document.is_object()) return std::nullopt;
+    if (!document.is_object()) {
+        Log::Warning("{} {}", _file.string(), text.empty() ? "is missing or empty" : "does not hold a JSON object");
+        return std::nullopt;
+    }
 
     Values values;
     for (const auto& [key, value] : document.items()) {

@@ -21,6 +21,9 @@ public:
     /// `Name`, or without one the name of its template.
     const std::string& KeyName() const;
 
+    /// An authoring aid: takes the key from the object's name.
+    void ButtonSetName() { Name = Object().Name(); }
+
     bool IsRecycleOnDisable = false;
     std::string Name;  ///< The pool's key: templates that share it share their copies.
 

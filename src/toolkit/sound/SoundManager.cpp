@@ -11,8 +11,7 @@ constexpr std::string_view kEffectsVolumeKey = "Sound";
 constexpr float kMusicFade = 1;
 
 float SavedVolume(std::string_view key) {
-    const float volume = Store::GetFloat(key, 1);
-    return std::isnan(volume) ? 1 : Clamp01(volume);
+    return Store::GetFloatWithin(key, 0, 1, 1);
 }
 
 }  // namespace

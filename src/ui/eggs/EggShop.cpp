@@ -24,7 +24,7 @@ std::string EggShop::AdsKey() const {
 }
 
 int EggShop::AmountAdsView() const {
-    return Store::GetInt(AdsKey());
+    return Store::GetCount(AdsKey());
 }
 
 void EggShop::SetAmountAdsView(int amount) const {

@@ -149,6 +149,7 @@ void UIEggOpen::CountAd() {
 }
 
 void UIEggOpen::HandOverEgg() {
+    _untilHatched = Store::HoldCommits();
     _objPopupShop->SetActive(false);
     Init();
 
@@ -199,6 +200,7 @@ void UIEggOpen::PlayEffectAtPointer() {
 // The pet.
 
 void UIEggOpen::ShowRewardEgg() {
+    _untilHatched.reset();
     _uiEggOpen->SetActive(false);
     _rewardEgg->SetActive(true);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
+#include "engine/store/Store.h"
 #include "toolkit/pools/PoolerObject.h"
 
 namespace hop {
@@ -81,6 +82,7 @@ private:
     int _indexEgg = 0;  ///< Taps so far.
     Ref<EggShop> _eggShop;
     Action _callBack;
+    Store::Hold _untilHatched;  ///< Keeps the payment off the disk until its pet can go with it.
     bool _isFinishTutorialUIGachaPet = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
-#include "engine/store/Store.h"
 #include "game/GameManager.h"
 #include "game/data/StatCatalog.h"
 #include "player/CharacterData.h"
@@ -11,10 +10,6 @@
 
 namespace hop {
 namespace {
-
-int SavedStack(const StatData& stat) {
-    return Store::GetInt(EnumName(stat.Type));
-}
 
 std::string LevelText(int stack, bool isMaximum) {
     return isMaximum ? "Maximum" : Format("Level {}", stack);
@@ -44,7 +39,7 @@ void UIStatButton::Initialization(UIUpgrade* manager, const hop::StatData& statD
     _statData = &statData;
     ActiveSelect(false);
 
-    const int stack = SavedStack(statData);
+    const int stack = statData.SavedStack();
     const int levels = static_cast<int>(statData.Levels.size());
     for (int i = 0; i < levels; ++i) _poolerStack.Spawn(i).ActiveStack(stack >= i);
     _txtName->SetText(statData.Name);
@@ -101,7 +96,7 @@ void UIUpgrade::ShowInfo(UIStatButton* button, const StatData* statData) {
     _txtStatName->SetText(statData->Name);
     _txtDescription->SetText(statData->Description);
 
-    const int stack = SavedStack(*statData);
+    const int stack = statData->SavedStack();
     const bool isMaximum = stack >= std::ssize(statData->Levels) - 1;
     _txtLevel->SetText(LevelText(stack, isMaximum));
     if (!isMaximum && _data) {
