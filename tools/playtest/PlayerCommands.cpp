@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "game/GameManager.h"
 #include "player/Health.h"
 #include "player/PlayerController.h"
 #include "playtest/Commands.h"
@@ -52,6 +53,8 @@ void Hurt(Line& line) {
 }  // namespace
 
 void AddPlayerCommands(Playtest& test) {
+    test.Sections.emplace_back(
+        "checkpoints", [] { return State(GameManager::Instance() ? GameManager::Instance()->CountCheckPoint() : 0); });
     test.Sections.emplace_back("player", PlayerState);
     test.Commands["place"] = Place;
     test.Commands["hurt"] = Hurt;
