@@ -11,6 +11,7 @@ target_precompile_headers(unit_tests PRIVATE <engine/Core.h> <gmock/gmock.h> <gt
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 
 add_test(NAME content.check COMMAND playtest --check)
+add_test(NAME play.same-when-drawn COMMAND "${PROJECT_SOURCE_DIR}/tests/play/same-when-drawn" $<TARGET_FILE:playtest>)
 
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/tests/play" tests/play/*.play)
 foreach(script IN LISTS scripts)
