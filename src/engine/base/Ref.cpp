@@ -11,15 +11,11 @@ struct Slots {
     std::vector<uint32_t> Free;
 };
 
-Slots& AllSlots() {
-    static Slots slots;
-    return slots;
-}
+constinit Slots slots;
 
 }  // namespace
 
 Referable::Referable() {
-    Slots& slots = AllSlots();
     _generations = &slots.Generations;
     if (slots.Free.empty()) {
         _slot = static_cast<uint32_t>(slots.Generations.size());
@@ -32,7 +28,7 @@ Referable::Referable() {
 
 Referable::~Referable() {
     ++(*_generations)[_slot];
-    AllSlots().Free.push_back(_slot);
+    slots.Free.push_back(_slot);
 }
 
 void Referable::FollowedNone() {
