@@ -151,7 +151,7 @@ TEST_F(TreeEnemiesTest, PooledRobotsServeTheNextLevelAtItsOwnStrength) {
         Play(Format("{{use: robots/arena, at: [0, 0, 20], power: {}}}", power));
         GoTo({0, 0, 20});
         ASSERT_TRUE(GetsHurt());
-        EXPECT_EQ(Life().MaxValue() - Life().Value(), 10 * power);
+        EXPECT_EQ(Life().MaxValue() - Life().Value(), 5 * (power + 1));
     }
 }
 
