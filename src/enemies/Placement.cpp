@@ -15,7 +15,7 @@ void PlaceEnemy(SceneObject& enemy, Vector3 position) {
 
 std::optional<Vector3> PlaceOnMesh(SceneObject& enemy, Vector3 position) {
     constexpr float kReach = 10;
-    const std::optional<Vector3> point = Navigation::NearestPoint(position, kReach);
+    std::optional<Vector3> point = Navigation::NearestPoint(position, kReach);
     if (!point || !enemy.Get<NavAgent>()) return std::nullopt;
     PlaceEnemy(enemy, *point);
     return point;

@@ -135,7 +135,7 @@ void AdUtil::FinishInter() {
 
 // Rewarded ads.
 
-void AdUtil::ShowRewardAd(std::string_view placment, RewardCallback rewardCallback) {
+void AdUtil::ShowRewardAd(std::string_view placment, const RewardCallback& rewardCallback) {
     _rewardCallback = rewardCallback;
     AdActionEvent::Trigger(show_rewarded_ads, placment);
     if (CanShowRewardAds() && Network().IsReady(Units().RewardAdUnitId)) {

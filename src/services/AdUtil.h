@@ -42,7 +42,7 @@ public:
     /// `callBack` runs when the ad has closed, or at once when none is shown; never while another is on screen.
     void ShowInterAd(std::string_view placment, Action callBack);
     /// The callback runs when the ad has been watched, or at once when none is shown; never when it is closed early.
-    void ShowRewardAd(std::string_view placment, RewardCallback rewardCallback);
+    void ShowRewardAd(std::string_view placment, const RewardCallback& rewardCallback);
     void ShowOpenAd();
     void ShowBannerAd();
     void HideBannerAd();

@@ -45,12 +45,12 @@ public:
     /// Adds it to the collection and equips it.
     void AddPet(const DataPetType& dataPetType);
     /// Equips it, in place of the weakest when every slot is taken.
-    void UsePet(OwnedPet dataPetType);
-    void UnEquipPet(OwnedPet dataPetType);
+    void UsePet(const OwnedPet& dataPetType);
+    void UnEquipPet(const OwnedPet& dataPetType);
     void UnEquipAllPet();
     /// Equips the strongest.
     void SortBestPet();
-    void RemovePet(OwnedPet dataPetType);
+    void RemovePet(const OwnedPet& dataPetType);
 
     // Coins. Each of the first three is null when content gives no template for the type.
 

@@ -23,7 +23,7 @@ void DataManager::AddPet(const DataPetType& dataPetType) {
     UsePet(_petList->ListPetType.emplace_back(std::make_shared<DataPetType>(dataPetType)));
 }
 
-void DataManager::UsePet(OwnedPet dataPetType) {
+void DataManager::UsePet(const OwnedPet& dataPetType) {
     if (!_petList || !dataPetType) return;
 
     int equipped = 0;
@@ -47,7 +47,7 @@ void DataManager::UsePet(OwnedPet dataPetType) {
     EventChangePet::Trigger();
 }
 
-void DataManager::UnEquipPet(OwnedPet dataPetType) {
+void DataManager::UnEquipPet(const OwnedPet& dataPetType) {
     if (!_petList || !dataPetType) return;
     dataPetType->IsUse = false;
     SortAndSavePets();
@@ -70,14 +70,16 @@ void DataManager::SortBestPet() {
     EventChangePet::Trigger();
 }
 
-void DataManager::RemovePet(OwnedPet dataPetType) {
+void DataManager::RemovePet(const OwnedPet& dataPetType) {
     if (!_petList || !dataPetType) return;
-    if (std::erase(_petList->ListPetType, dataPetType) == 0) {
-        Log::Warning("Pet {} not found in the list.", dataPetType->ID);
+    // The argument may be an entry of the very list that is about to change.
+    const int id = dataPetType->ID;
+    if (std::erase(_petList->ListPetType, OwnedPet(dataPetType)) == 0) {
+        Log::Warning("Pet {} not found in the list.", id);
         return;
     }
     SortAndSavePets();
-    Log::Info("Removed pet: {}", dataPetType->ID);
+    Log::Info("Removed pet: {}", id);
 }
 
 void DataManager::LoadPets() {

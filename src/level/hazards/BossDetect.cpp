@@ -77,10 +77,11 @@ void BossDetect::Look() {
 
 void BossDetect::TurnAbout(Action done) {
     _isPause = true;
-    Tween::Rotate(this, Object(), LookRotation(-Object().Forward()), _timeRotate).OnComplete([this, done] {
-        _isPause = false;
-        done();
-    });
+    Tween::Rotate(this, Object(), LookRotation(-Object().Forward()), _timeRotate)
+        .OnComplete([this, done = std::move(done)] {
+            _isPause = false;
+            done();
+        });
 }
 
 void BossDetect::EndLook() {
