@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/audio/SoundDevice.h"
+#include "engine/base/Log.h"
 #include "engine/input/EventPump.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
@@ -45,6 +46,7 @@ void Play(RunOptions options) {
     OpenSoundDevice();
     Scene::Load(kBootScene);
 
+    bool isFirstFrame = true;
     for (Pacer pacer;;) {
         const float seconds = pacer.Wait();
         const SystemEvents events = PumpEvents();
@@ -56,6 +58,9 @@ void Play(RunOptions options) {
         run.Frame(seconds);
         Screen::Draw();
         window.Present();
+        if (!std::exchange(isFirstFrame, false)) continue;
+        Log::Info("The first frame is on screen");
+        Screen::WarmUp();
     }
 }
 

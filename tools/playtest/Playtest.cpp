@@ -46,6 +46,7 @@ void Playtest::RunScript(std::istream& script, const std::string& fileName) {
 }
 
 void Playtest::RunLine(Line& line) {
+    CurrentLine = Format("{}:{}", line.Where().File, line.Where().Line);
     const std::string name = line.Word();
     const auto command = Commands.find(name);
     if (command == Commands.end()) line.Fail(Format("there is no command '{}'", name));
@@ -54,7 +55,8 @@ void Playtest::RunLine(Line& line) {
 }
 
 void Playtest::Frame() {
-    if (!_run->IsAppPaused()) _run->Frame(_frameTime);
+    if (_run->IsAppPaused()) return;
+    FrameRunner ? FrameRunner() : Simulate();
 }
 
 void Playtest::Wait(float seconds) {

@@ -32,6 +32,9 @@ public:
 
     /// Throws `ContentError` at the first line that fails.
     void RunScript(std::istream& script, const std::string& fileName);
+    void RunLine(Line& line);
+    /// The "file:line" that was begun last.
+    std::string CurrentLine;
 
     /// Each family of commands adds its own (`Commands.h`).
     std::map<std::string, std::function<void(Line&)>> Commands;
@@ -40,6 +43,9 @@ public:
 
     /// Runs one frame, unless the app is in the background.
     void Frame();
+    /// When set, it is called for each frame in place of `Simulate`.
+    std::function<void()> FrameRunner;
+    void Simulate() { _run->Frame(_frameTime); }
     void Wait(float seconds);
     /// Runs frames until the condition holds. False if it does not within the limit.
     bool WaitUntil(const std::function<bool()>& condition, float limit);
@@ -64,8 +70,6 @@ public:
     bool IsLogKept = true;
 
 private:
-    void RunLine(Line& line);
-
     RunOptions _options;
     float _frameTime;
     TypeRegistry _types = AllTypes();

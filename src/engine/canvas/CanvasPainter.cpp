@@ -99,6 +99,31 @@ CanvasPainter::Resources::Resources()
 CanvasPainter::CanvasPainter() {
     Screen::WorldPass().Add(this, [this](const View& view) { DrawWorld(view); });
     Screen::OverlayPass().Add(this, [this] { DrawOverlay(); });
+    Screen::Rehearsal().Add(this, [this] { Rehearse(); });
+}
+
+void CanvasPainter::Rehearse() {
+    if (!_gpu) _gpu.emplace();
+    const Vertex nowhere{};
+    _gpu->Geometry.Upload(std::as_bytes(std::span(&nowhere, 1)), std::array<uint32_t, 3>{});
+    const auto draw = [this](Shading shading, const Gpu::Texture& texture) {
+        texture.Bind();
+        _gpu->Programs[static_cast<size_t>(shading)].Use();
+        _gpu->Geometry.Draw(0, 3);
+    };
+    draw(Shading::Field, _gpu->Atlas);
+    draw(Shading::Flat, _gpu->Atlas);
+    if (glIsEnabled(GL_DEPTH_TEST)) return;
+
+    // A software driver has other code for a side that is a power of two, and for a texture with mipmaps.
+    for (const Vector2& size : {Vector2(16, 16), Vector2(24, 24), Vector2(24, 16)}) {
+        Gpu::Texture picture(ToInt(size.x), ToInt(size.y), Gpu::Texture::Format::Rgba);
+        Gpu::Target(size * 2.f).ResolveInto(Gpu::Target(picture));
+        Gpu::Target::BindWindow(size);
+        draw(Shading::Picture, picture);
+        picture.MakeMipmaps();
+        draw(Shading::Picture, picture);
+    }
 }
 
 void CanvasPainter::DrawWorld(const View& view) {

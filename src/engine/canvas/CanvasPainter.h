@@ -26,6 +26,7 @@ private:
 
     void DrawWorld(const View& view);
     void DrawOverlay();
+    void Rehearse();
     /// Batches of pictures take their textures from `pictures` in turn, and are left out when there is none.
     void Submit(const CanvasMesh& mesh, const Matrix4& toClip, std::span<const Gpu::Texture* const> pictures);
 

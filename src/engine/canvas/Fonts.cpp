@@ -6,7 +6,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
-#include FT_MODULE_H
 
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
@@ -20,12 +19,13 @@ namespace {
 constexpr GlyphId kIconBit = 1U << 31;
 /// The icon font's designs stand this far above its baseline, in ems.
 constexpr float kIconMiddle = 0.375f;
+constexpr int kPixelsPerEm = Fonts::kTexelsPerEm * DistanceField::kFineness;
 
 FT_Face OpenFace(FT_Library library, const char* fileName) {
     const std::filesystem::path path = Device::ExecutableFolder() / "fonts" / fileName;
     FT_Face face = nullptr;
     if (FT_New_Face(library, path.c_str(), 0, &face) != 0) throw std::runtime_error("Cannot read " + path.string());
-    FT_Set_Pixel_Sizes(face, 0, Fonts::kTexelsPerEm);
+    FT_Set_Pixel_Sizes(face, 0, kPixelsPerEm);
     return face;
 }
 
@@ -38,15 +38,15 @@ float InEms(FT_Face face, FT_Pos length) {
 struct Fonts::State {
     ~State() { FT_Done_FreeType(Library); }
 
-    /// Copies a bitmap onto the last shelf of the atlas, or a new one. Empty when the atlas is full.
-    Rect Pack(const FT_Bitmap& bitmap) {
-        const glm::ivec2 size(bitmap.width, bitmap.rows);
+    /// Copies a field onto the last shelf of the atlas, or a new one. Empty when the atlas is full.
+    Rect Pack(const DistanceField& field) {
+        const glm::ivec2 size = field.Size;
         if (Cursor.x + size.x > kAtlasSize) Cursor = {0, Atlas.size() / kAtlasSize};
         if (Cursor.y + size.y >= kAtlasSize) return {};
 
         Atlas.resize(std::max(Atlas.size(), static_cast<size_t>(Cursor.y + size.y + 1) * kAtlasSize));
         for (ptrdiff_t row = 0; row < size.y; ++row) {
-            std::copy_n(bitmap.buffer + row * bitmap.pitch, size.x,
+            std::copy_n(field.Texels.begin() + row * size.x, size.x,
                         Atlas.begin() + (Cursor.y + row) * kAtlasSize + Cursor.x);
         }
         const Rect texels{Cursor, Cursor + size};
@@ -66,7 +66,6 @@ struct Fonts::State {
 
 Fonts::Fonts() : _state(std::make_unique<State>()) {
     if (FT_Init_FreeType(&_state->Library) != 0) throw std::runtime_error("Cannot start FreeType");
-    FT_Property_Set(_state->Library, "bsdf", "spread", &kSpread);
     _state->Letters = OpenFace(_state->Library, "LeagueSpartan-ExtraBold.otf");
     _state->Icons = OpenFace(_state->Library, "materialdesignicons-webfont.ttf");
 
@@ -100,12 +99,14 @@ const Fonts::Shape& Fonts::ShapeOf(GlyphId glyph) {
     const bool isIcon = (glyph & kIconBit) != 0;
     FT_Face face = isIcon ? _state->Icons : _state->Letters;
     if (FT_Load_Glyph(face, glyph & ~kIconBit, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return shape;
-    if (face->glyph->bitmap.rows == 0 || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) return shape;
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    if (bitmap.rows == 0) return shape;
 
-    shape.Texels = _state->Pack(face->glyph->bitmap);
+    const std::span coverage(bitmap.buffer, static_cast<size_t>(bitmap.pitch) * bitmap.rows);
+    shape.Texels = _state->Pack(DistanceField(coverage, {bitmap.width, bitmap.rows}, bitmap.pitch));
     const Vector2 size = shape.Texels.Size() / float{kTexelsPerEm};
-    Vector2 corner =
-        Vector2(face->glyph->bitmap_left, face->glyph->bitmap_top) / float{kTexelsPerEm} - Vector2(0, size.y);
+    Vector2 corner = Vector2(face->glyph->bitmap_left, face->glyph->bitmap_top) / float{kPixelsPerEm} +
+                     Vector2(-kSpread, kSpread) / float{kTexelsPerEm} - Vector2(0, size.y);
     if (isIcon) corner -= Vector2(0.5f, kIconMiddle);
     shape.Box = {corner, corner + size};
     return shape;

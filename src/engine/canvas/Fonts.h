@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/canvas/DistanceField.h"
 #include "engine/canvas/Placement.h"
 
 namespace hop {
@@ -26,7 +27,7 @@ public:
     static constexpr int kAtlasSize = 2048;
     static constexpr int kTexelsPerEm = 64;
     /// How far from its edge a glyph's field reaches, in texels. No outline can be thicker.
-    static constexpr int kSpread = 14;
+    static constexpr int kSpread = DistanceField::kSpread;
 
     struct Shape {
         Rect Box;  ///< From the pen on the baseline; an icon's from its middle. Includes the spread.

@@ -4,6 +4,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -21,6 +24,16 @@ constexpr int kLeastHeight = 270;
 /// Left to itself, SDL falls back on a driver that shows nothing.
 bool IsInvisible(std::string_view driver) {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+/// A software driver takes and frees megabytes for each frame. Given back to the system, they would have to be paged
+/// in anew every time.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kKeptBytes = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+#endif
 }
 
 }  // namespace
@@ -41,6 +54,7 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title, Vector2 size, Kind kind)
     : _kind(kind), _video(kind), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -107,7 +107,7 @@ void Batch::AddSurface(const MeshRenderer& renderer, const Mesh& mesh, const Mat
         }
         ++vertex;
     }
-    KeepFacing(mesh, matrix, eye);
+    KeepFacing(mesh, matrix, eye, renderer.HasLid());
 }
 
 void Batch::AddBare(const MeshRenderer& renderer, const Mesh& mesh, const Matrix4& matrix, Vector3 eye) {
@@ -169,7 +169,7 @@ Batch::Vertex* Batch::MakeRoom(size_t vertices, size_t indices) {
 }
 
 /// Dropping the back faces here costs a fraction of what a software driver spends on finding them.
-void Batch::KeepFacing(const Mesh& mesh, const Matrix4& matrix, Vector3 eye) {
+void Batch::KeepFacing(const Mesh& mesh, const Matrix4& matrix, Vector3 eye, bool hasLid) {
     const Vertex* placed = &_vertices[_vertexCount];
     const auto first = static_cast<uint32_t>(_vertexCount);
     const bool isMirrored = Dot(Cross(matrix[0], matrix[1]), Vector3(matrix[2])) < 0;
@@ -185,6 +185,7 @@ void Batch::KeepFacing(const Mesh& mesh, const Matrix4& matrix, Vector3 eye) {
         *facesEye = (facing > 0) != isMirrored;
         index += *facesEye++ ? 3 : 0;
     }
+    if (!hasLid) index -= 3 * std::count(facesEye - mesh.LidTriangles, facesEye, 1);
     _vertexCount += mesh.Points.size();
     _indexCount = index - _indices.data();
     _runs.back().IndexCount = _indexCount - _runs.back().FirstIndex;

@@ -66,7 +66,7 @@ public:
 private:
     /// Makes sure that so many more fit, and returns the first free vertex.
     Vertex* MakeRoom(size_t vertices, size_t indices);
-    void KeepFacing(const Mesh& mesh, const Matrix4& matrix, Vector3 eye);
+    void KeepFacing(const Mesh& mesh, const Matrix4& matrix, Vector3 eye, bool hasLid = true);
 
     // The vectors only ever grow; the counts say how much of them is in use.
     std::vector<Vertex> _vertices;

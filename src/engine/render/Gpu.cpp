@@ -158,7 +158,7 @@ void Target::BindWindow(Vector2 size) {
 }
 
 void Target::ResolveInto(const Target& other) const {
-    const glm::ivec2 size = _size;
+    const glm::ivec2 size = other._size;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other._framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -45,6 +45,10 @@ struct Rgba {
     uint8_t R = 0, G = 0, B = 0, A = 0;
 };
 
+inline Vector3 Rgb(Color color) {
+    return {color.R, color.G, color.B};
+}
+
 class Program {
 public:
     /// The sources come without a version line or precision. `defines` goes before both.
@@ -98,8 +102,10 @@ public:
     /// Also sets the viewport.
     void Bind() const;
     static void BindWindow(Vector2 size);
-    /// Averages its samples into a target of the same size.
+    /// Averages its samples into a target, which takes as much of the lower left corner as it holds.
     void ResolveInto(const Target& other) const;
+
+    Vector2 Size() const { return _size; }
 
 private:
     Handle _color;

@@ -216,6 +216,13 @@ Mesh BuildFaces(Shape shape, int detail) {
     return builder.Result;
 }
 
+void PutLidLast(Mesh& mesh) {
+    const auto isBelowLid = [&](const std::array<uint16_t, 3>& triangle) {
+        return std::ranges::any_of(triangle, [&](uint16_t point) { return mesh.Points[point].Normal.y < 0.999f; });
+    };
+    mesh.LidTriangles = std::ranges::stable_partition(mesh.Triangles, isBelowLid).size();
+}
+
 void FindNeighbours(Mesh& mesh) {
     // Points of different faces that lie together count as one.
     std::vector<Vector3> places;
@@ -249,6 +256,7 @@ const Mesh& SharedMesh(Shape shape, int detail) {
     Mesh& mesh = PerRun<BuiltMeshes>().ByShape[static_cast<size_t>(shape)][detail];
     if (mesh.Points.empty()) {
         mesh = BuildFaces(shape, detail);
+        PutLidLast(mesh);
         FindNeighbours(mesh);
     }
     return mesh;

@@ -14,6 +14,7 @@ void MeshRenderer::Describe(Schema<MeshRenderer>& schema) {
     schema.Embeds<&MeshRenderer::_form>();
     schema.Field("center", &MeshRenderer::_center);
     schema.Field("shadow", &MeshRenderer::_castsShadow);
+    schema.Field("lid", &MeshRenderer::_hasLid);
 }
 
 Vector4 MeshRenderer::Bounds() const {

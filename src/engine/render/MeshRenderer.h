@@ -31,6 +31,9 @@ public:
     Vector3 Center() const { return _center; }
     bool CastsShadow() const { return _castsShadow && !_hasBlobShadow; }
 
+    /// False for a body under a cover, whose flat top is never seen and so is left out.
+    bool HasLid() const { return _hasLid; }
+
     /// The centre (xyz) and the radius (w) of a sphere around it, in the world.
     Vector4 Bounds() const;
 
@@ -44,6 +47,7 @@ private:
     hop::Form _form;
     Vector3 _center;
     bool _castsShadow = true;
+    bool _hasLid = true;
     bool _hasBlobShadow = false;
     int _place = -1;  ///< Its index in the render scene.
 };

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/EffectQuads.h"
-#include "engine/render/Patterns.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Shaders.h"
 
@@ -14,9 +13,12 @@ namespace {
 constexpr float kSmallestSpeck = 2.2f;
 /// At this distance the haze lets a mesh do with half the detail.
 constexpr float kCoarseningDistance = 400;
+constexpr Color kNothing{0, 0, 0, 0};
 constexpr float kEffectsDepth = 110;
 /// Pictures are looked at closely, and show few meshes.
 constexpr float kStudioFineness = 3;
+/// Enough for most pictures. Making a larger easel takes longer than a frame.
+constexpr float kUsualEaselSize = 640;
 /// What a software driver draws in good time, counting those that face away.
 constexpr size_t kSoftwareTriangles = 24000;
 constexpr float kLeastFineness = 0.55f;
@@ -24,57 +26,67 @@ constexpr float kLeastFineness = 0.55f;
 constexpr float kCloseUp = 8.5f;
 /// An edge of fewer pixels than this shows no steps worth smoothing.
 constexpr float kShortestFringe = 5;
+/// A mesh is broad when its largest face, turned to the eye, would cover this much of the screen.
+constexpr float kBroadShare = 0.06f;
 
-Vector3 Rgb(Color color) {
-    return {color.R, color.G, color.B};
+/// The height of the top of a mesh's box.
+float TopOf(const MeshRenderer& renderer, Vector4 bounds) {
+    const Matrix4& matrix = renderer.Object().WorldMatrix();
+    return bounds.y + Dot(glm::abs(Vector3(matrix[0].y, matrix[1].y, matrix[2].y)), renderer.Form().Size) / 2;
 }
 
 }  // namespace
 
-Painter::Painter() : _skyProgram(Shaders::kSkyVertex, Shaders::kSkyFragment) {
-    for (int sheet = 0; sheet < Batch::kParticleSheet; ++sheet) _sheets.push_back(PaintPattern(Pattern{sheet}));
-    _sheets.push_back(PaintParticleLooks());
-    for (int variant = 0; variant <= (kBlended | kShadowed); ++variant) {
-        _surfacePrograms.emplace_back(Shaders::kSurfaceVertex, Shaders::kSurfaceFragment,
-                                      Format("#define PATTERN {}\n#define SHADOW {}\n#define BLEND {}",
-                                             variant & kPatterned, variant & kShadowed, variant & kBlended));
-        _surfacePrograms.back().Use();
-        _surfacePrograms.back().Set("shadowMap", 1);
-    }
+Painter::Painter() : _skyProgram(Shaders::kSkyVertex, Shaders::kSkyFragment) {}
 
-    const Gpu::Target easel(Vector2(16));
-    WarmUp();
+void Painter::WarmUp() {
+    for (size_t shape = 0; shape < EnumNames<Shape>().size(); ++shape) {
+        for (int detail = 0; detail <= kFinestDetail; ++detail) SharedMesh(static_cast<Shape>(shape), detail);
+    }
+    _shading.PaintAllSheets();
+
+    // Drivers finish compiling a shader when it first draws into a kind of target.
+    constexpr int kOfSheet = static_cast<int>(Pattern::Dots);
+    constexpr int kOfGrid = static_cast<int>(Pattern::Checks);
+    const auto rehearseUnshadowed = [this] {
+        Begin(View({}, {}, 1), {}, kNothing);
+        Rehearse({{0}, {kOfSheet}, {kOfGrid}}, false);
+        Rehearse({{0}, {kOfSheet}}, true);
+    };
+    UseEasel(Vector2(kUsualEaselSize));
+    rehearseUnshadowed();
     Gpu::Target::BindWindow(Vector2(16));
-    WarmUp();
+    rehearseUnshadowed();
+    Rehearse({{0, true}, {kOfSheet, true}, {kOfGrid, true}}, false);
+    Rehearse({{0, true}}, true);
 }
 
-/// Drivers finish compiling a shader when it first draws into a kind of target. This has them do so before play.
-void Painter::WarmUp() {
-    _shadows.Bind(1);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const bool isBlended : {false, true}) {
-        _solids.Clear();
-        for (const Batch::State state : {Batch::State{0}, Batch::State{1}}) {
-            _solids.Use(state);
-            _solids.AddQuad({});
-        }
-        Paint(_solids, isBlended);
+void Painter::Rehearse(std::initializer_list<Batch::State> states, bool isBlended) {
+    _solids.Clear();
+    for (const Batch::State state : states) {
+        _solids.Use(state);
+        _solids.AddQuad({});
     }
+    Paint(_solids, isBlended);
 }
 
 void Painter::PaintWorld(const View& view, const Lighting& light) {
     _shadows.Cast(view, light.TowardsSun());
     Gpu::Target::BindWindow(view.Size);
-    Begin(view, light);
+    Begin(view, light, light.Horizon.WithAlpha(1));
     Gather(view, light, true);
     FitBudget();
     _fringes.Clear();
     _fringes.Use({.IsShadowed = true});
+
+    // Many pixels in few triangles come first, so that a software driver fills them while the rest is got ready.
+    Fill(_broad, _broadItems, view, true);
+    Paint(_broad, false);
+    PaintSky(view, light);
+    HandOver();
     Fill(_solids, _solidItems, view, true);
     Paint(_solids, false);
-    PaintSky(view, light);
+    HandOver();
     Paint(_fringes, true);
 
     AddBlobShadows(_seeThrough, view);
@@ -83,9 +95,17 @@ void Painter::PaintWorld(const View& view, const Lighting& light) {
     Paint(_seeThrough, true);
 }
 
+const Gpu::Target& Painter::UseEasel(Vector2 size) {
+    const Vector2 needed = _easel ? glm::max(size, _easel->Size()) : size;
+    if (!_easel || needed != _easel->Size()) _easel.emplace(needed);
+    _easel->Bind();
+    glViewport(0, 0, ToInt(size.x), ToInt(size.y));
+    return *_easel;
+}
+
 void Painter::PaintStudio(const View& view) {
     const Lighting light = Lighting::Studio(view.Rotation);
-    Begin(view, light);
+    Begin(view, light, kNothing);
     Gather(view, light, false);
     PaintWithoutSky(view);
     AddEffects(_seeThrough, view, view.Far);
@@ -93,14 +113,14 @@ void Painter::PaintStudio(const View& view) {
 }
 
 void Painter::PaintModel(const View& view, std::span<MeshRenderer* const> model) {
-    Begin(view, Lighting::Studio(view.Rotation));
+    Begin(view, Lighting::Studio(view.Rotation), kNothing);
     for (const MeshRenderer* renderer : model) Consider(*renderer, renderer->Bounds(), view, false);
     PaintWithoutSky(view);
     Paint(_seeThrough, true);
 }
 
 float Painter::FinenessOf(const Item& item) const {
-    return Lerp(1, _fineness, (std::abs(item.Order) - kCloseUp) / kCloseUp * 2);
+    return Lerp(1, _fineness, (item.Distance - kCloseUp) / kCloseUp * 2);
 }
 
 const Mesh& Painter::MeshOf(const Item& item) {
@@ -111,16 +131,19 @@ const Mesh& Painter::MeshOf(const Item& item) {
 void Painter::FitBudget() {
     const auto countTriangles = [this] {
         size_t count = 0;
+        for (const Item& item : _broadItems) count += MeshOf(item).Triangles.size();
         for (const Item& item : _solidItems) count += MeshOf(item).Triangles.size();
         return count;
     };
     while (_isSoftware && _fineness > kLeastFineness && countTriangles() > kSoftwareTriangles) _fineness *= 0.8f;
 }
 
-void Painter::Begin(const View& view, const Lighting& light) {
+void Painter::Begin(const View& view, const Lighting& light, Color background) {
     _fineness = 1;
+    _broadItems.clear();
     _solidItems.clear();
     _seeThroughItems.clear();
+    _broad.Clear();
     _solids.Clear();
     _seeThrough.Clear();
 
@@ -128,25 +151,9 @@ void Painter::Begin(const View& view, const Lighting& light) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glClear(GL_DEPTH_BUFFER_BIT);
-
-    const Matrix4 worldToShadow = Compose(Vector3(0.5f), {}, Vector3(0.5f)) * _shadows.WorldToClip();
-    const Vector3 fullLight = glm::max(Rgb(light.Sunlight) + Rgb(light.SkyLight), 0.01f);
-    for (const Gpu::Program& program : _surfacePrograms) {
-        program.Use();
-        program.Set("worldToClip", view.WorldToClip);
-        program.Set("worldToShadow", worldToShadow);
-        program.Set("viewForward", view.Forward);
-        program.Set("towardsSun", light.TowardsSun());
-        program.Set("halfway", Normalized(light.TowardsSun() - view.Forward));
-        program.Set("sunlight", Rgb(light.Sunlight));
-        program.Set("skyLight", Rgb(light.SkyLight));
-        program.Set("groundLight", Rgb(light.GroundLight));
-        program.Set("shadowLoss", Rgb(light.Sunlight) / fullLight);
-        program.Set("fogRange", light.Fog);
-        program.Set("fogColor", Rgb(light.Horizon));
-    }
-    _shadows.Bind(1);
+    glClearColor(background.R, background.G, background.B, background.A);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _shading.Begin(view, light, _shadows);
 }
 
 void Painter::Gather(const View& view, const Lighting& light, bool hasShadows) {
@@ -165,19 +172,30 @@ void Painter::Consider(const MeshRenderer& renderer, Vector4 bounds, const View&
     const float pixels = bounds.w * view.PixelsPerUnit / std::max(distance - bounds.w / 2, 1.f);
     if (!(pixels >= kSmallestSpeck) || material.Opacity() <= 0) return;
 
-    const float scale = 2 * pixels / Length(form.Size) / (1 + distance / kCoarseningDistance);
+    const float scale = 2 * pixels / Length(form.Size);
     const int sheet = static_cast<int>(material.BaseMap.Pattern);
+    const bool isSea = form.Shape == Shape::Plane;
+    Item item{&renderer, {sheet}, scale / (1 + distance / kCoarseningDistance), distance};
     if (material.IsSeeThrough()) {
-        _seeThroughItems.push_back({&renderer, {sheet}, scale, form.Shape == Shape::Plane ? 0 : 1, -distance});
-        return;
+        item.Group = isSea ? 0 : 1;
+        item.Order = -distance;
+        return _seeThroughItems.push_back(item);
     }
-    // What hides most comes first: near before far, patterned ground before the plain bulk under it, the sea last.
-    isShadowed = isShadowed && material.Glow < 1 && form.Shape != Shape::Plane;
-    const int tier = form.Shape == Shape::Plane ? 2 : (isShadowed ? 0 : 1);
-    _solidItems.push_back({&renderer, {sheet, isShadowed}, scale, tier * Batch::kParticleSheet - sheet, distance});
+
+    // What hides most comes first: the turf before the soil under it, near before far, the sea last.
+    item.State.IsShadowed = isShadowed && material.Glow < 1 && !isSea;
+    const Vector3 size = form.Size * scale;
+    if (std::max({size.x * size.y, size.y * size.z, size.z * size.x}) > kBroadShare * view.Size.x * view.Size.y) {
+        item.Group = isSea ? 2 : (item.State.IsShadowed ? 0 : 1);
+        item.Order = -TopOf(renderer, bounds);
+        return _broadItems.push_back(item);
+    }
+    item.Group = (item.State.IsShadowed ? 0 : Batch::kParticleSheet) - sheet;
+    item.Order = distance;
+    _solidItems.push_back(item);
 }
 
-void Painter::Fill(Batch& batch, std::vector<Item>& items, const View& view, bool addsFringes) {
+void Painter::Fill(Batch& batch, std::span<Item> items, const View& view, bool addsFringes) {
     std::ranges::sort(items, {}, [](const Item& item) { return std::pair(item.Group, item.Order); });
     for (const Item& item : items) {
         const MeshRenderer& renderer = *item.Renderer;
@@ -190,31 +208,35 @@ void Painter::Fill(Batch& batch, std::vector<Item>& items, const View& view, boo
     }
 }
 
-/// Paints the solids on a clear ground, and leaves what is see-through in its batch.
+/// Paints the solids, and leaves what is see-through in its batch.
 void Painter::PaintWithoutSky(const View& view) {
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    std::ranges::copy(_broadItems, std::back_inserter(_solidItems));
     for (Item& item : _solidItems) item.PixelsPerUnit *= kStudioFineness;
     Fill(_solids, _solidItems, view);
     Paint(_solids, false);
     Fill(_seeThrough, _seeThroughItems, view);
 }
 
+/// Below the horizon the sky is all of one colour, which `Begin` has laid down.
 void Painter::PaintSky(const View& view, const Lighting& light) {
     const Vector2 slope = view.Size / (2 * view.PixelsPerUnit);
     const auto corner = [&](float x, float y) {
         return Batch::Vertex{{x, y, 0}, view.Forward + view.Right * (x * slope.x) + view.Up * (y * slope.y)};
     };
+    const auto horizon = [&](float x) {
+        const float height = view.Up.y > 0 ? -corner(x, 0).Normal.y / (view.Up.y * slope.y) : -1;
+        return corner(x, std::clamp(height, -1.f, 1.f));
+    };
     _sky.Clear();
     _sky.Use({});
-    _sky.AddQuad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
+    _sky.AddQuad({horizon(-1), corner(-1, 1), corner(1, 1), horizon(1)});
     _sky.Upload();
 
     glDepthMask(GL_FALSE);
     _skyProgram.Use();
-    _skyProgram.Set("zenith", Rgb(light.Zenith));
-    _skyProgram.Set("horizon", Rgb(light.Horizon));
-    _skyProgram.Set("glare", Rgb(light.Glare));
+    _skyProgram.Set("zenith", Gpu::Rgb(light.Zenith));
+    _skyProgram.Set("horizon", Gpu::Rgb(light.Horizon));
+    _skyProgram.Set("glare", Gpu::Rgb(light.Glare));
     _skyProgram.Set("towardsSun", light.TowardsSun());
     _sky.Draw(_sky.Runs().front());
 }
@@ -224,12 +246,14 @@ void Painter::Paint(Batch& batch, bool isBlended) {
     glDepthMask(!isBlended);
     batch.Upload();
     for (const Batch::Run& run : batch.Runs()) {
-        const int variant = (run.State.Sheet != 0 ? kPatterned : 0) | (run.State.IsShadowed ? kShadowed : 0) |
-                            (isBlended ? kBlended : 0);
-        _surfacePrograms[variant].Use();
-        _sheets[run.State.Sheet].Bind();
+        _shading.Use(run.State, isBlended);
         batch.Draw(run);
     }
+}
+
+/// Lets a software driver's threads start on what has been painted. A graphics processor is better left to itself.
+void Painter::HandOver() const {
+    if (_isSoftware) glFlush();
 }
 
 }  // namespace hop

@@ -5,6 +5,7 @@
 #include "engine/render/Batch.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/Sky.h"
+#include "engine/render/SurfaceShading.h"
 #include "engine/render/View.h"
 
 namespace hop {
@@ -14,9 +15,14 @@ class Painter {
 public:
     Painter();
 
+    /// Makes all that is otherwise made when first needed: meshes, patterns and shaders. Leaves the window bound.
+    void WarmUp();
+
     /// Everything that the view sees, under the sky, into the window.
     void PaintWorld(const View& view, const Lighting& light);
 
+    /// Binds a corner of the target on which all pictures are drawn in turn, with smooth edges.
+    const Gpu::Target& UseEasel(Vector2 size);
     // These two draw in studio light, on nothing, into the target that is bound.
     void PaintStudio(const View& view);
     void PaintModel(const View& view, std::span<MeshRenderer* const> model);
@@ -27,35 +33,37 @@ private:
         const MeshRenderer* Renderer;
         Batch::State State;
         float PixelsPerUnit;
-        int Group;    ///< Groups are drawn in order, and each by rising `Order`.
-        float Order;  ///< Its distance; negative where the farthest must come first.
+        float Distance;
+        int Group = 0;  ///< Groups are drawn in order, and each by rising `Order`.
+        float Order = 0;
     };
-
-    enum Variant { kPatterned = 1, kShadowed = 2, kBlended = 4 };
 
     void Gather(const View& view, const Lighting& light, bool hasShadows);
     void Consider(const MeshRenderer& renderer, Vector4 bounds, const View& view, bool isShadowed);
     float FinenessOf(const Item& item) const;
     const Mesh& MeshOf(const Item& item);
     void FitBudget();
-    void Fill(Batch& batch, std::vector<Item>& items, const View& view, bool addsFringes = false);
-    void Begin(const View& view, const Lighting& light);
+    void Fill(Batch& batch, std::span<Item> items, const View& view, bool addsFringes = false);
+    void Begin(const View& view, const Lighting& light, Color background);
     void PaintWithoutSky(const View& view);
     void PaintSky(const View& view, const Lighting& light);
     void Paint(Batch& batch, bool isBlended);
-    void WarmUp();
+    void HandOver() const;
+    void Rehearse(std::initializer_list<Batch::State> states, bool isBlended);
 
-    std::vector<Gpu::Texture> _sheets;
-    std::vector<Gpu::Program> _surfacePrograms;  ///< By variant.
+    SurfaceShading _shading;
     Gpu::Program _skyProgram;
     ShadowMap _shadows;
+    std::optional<Gpu::Target> _easel;
 
     bool _isSoftware = Gpu::IsSoftware();
     float _fineness = 1;  ///< Below 1 when the view is so crowded that its meshes must be coarser.
 
-    std::vector<Item> _solidItems;
+    std::vector<Item> _broadItems;  ///< Solids that cover much of the screen.
+    std::vector<Item> _solidItems;  ///< The other solids.
     std::vector<Item> _seeThroughItems;
 
+    Batch _broad;
     Batch _solids;
     Batch _sky;
     Batch _fringes;

@@ -50,7 +50,7 @@ float InkAt(Pattern pattern, Vector2 at) {
     const float y = at.y;
     switch (pattern) {
         case Pattern::None: return 0;
-        case Pattern::Checks: return (x < 0.5f) == (y < 0.5f) ? 1 : 0;
+        case Pattern::Checks: return (x < 0.5f) != (y < 0.5f) ? 1 : 0;
         case Pattern::Stripes: return Inside(Saw(x + y) - 0.25f);
         case Pattern::Bands: return Inside(Saw(y) - 0.25f);
         case Pattern::Dots: return Inside(std::min(std::hypot(Saw(x), Saw(y)), std::hypot(x - 0.5f, y - 0.5f)) - 0.17f);
@@ -107,6 +107,12 @@ Gpu::Texture Paint(F amountAt) {
 
 Gpu::Texture PaintPattern(Pattern pattern) {
     return Paint([pattern](Vector2 at) { return InkAt(pattern, at); });
+}
+
+std::optional<Vector3> GridOf(Pattern pattern) {
+    if (pattern == Pattern::Checks) return Vector3(0.5f, 0, 2);
+    if (pattern == Pattern::Tiles) return Vector3(0.05f, -0.025f, 1);
+    return std::nullopt;
 }
 
 Gpu::Texture PaintParticleLooks() {

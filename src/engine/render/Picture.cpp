@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
 #include "engine/world/Engine.h"
 
 namespace hop {
@@ -43,11 +44,11 @@ const Gpu::Texture* Picture::Pixels() {
     const bool isLive = _camera && _camera->IsLive();
     if (!isLive && !_model) return nullptr;
     if (_pixels && (!isLive || _drawnInFrame == Time::FrameCount())) return &*_pixels;
+    if (!isLive && !Screen::TakePortraitTurn()) return nullptr;
 
     Painter& painter = PerRun<Painter>();
     if (!_pixels) _pixels.emplace(_size.x, _size.y, Gpu::Texture::Format::Rgba);
-    if (!_easel) _easel.emplace(_size);
-    _easel->Bind();
+    const Gpu::Target& easel = painter.UseEasel(_size);
     if (isLive) {
         painter.PaintStudio(_camera->CurrentView());
     } else {
@@ -56,11 +57,8 @@ const Gpu::Texture* Picture::Pixels() {
         painter.PaintModel(Frame(model), model);
     }
     const Gpu::Target target(*_pixels);
-    _easel->ResolveInto(target);
-    if (!isLive) {
-        _pixels->MakeMipmaps();
-        _easel.reset();
-    }
+    easel.ResolveInto(target);
+    if (!isLive) _pixels->MakeMipmaps();
     _drawnInFrame = Time::FrameCount();
     Gpu::Target::BindWindow(Engine::ScreenSize());
     return &*_pixels;

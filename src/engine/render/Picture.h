@@ -27,7 +27,7 @@ public:
     Color Tint() const { return _tint.value_or(Color{}); }
     bool IsFlat() const { return !_model && (_icon.Glyph != 0 || _tint); }
 
-    /// Its pixels, with premultiplied alpha; null when there is nothing to show. Only for use while drawing. It draws
+    /// Its pixels, with premultiplied alpha; null when there is nothing to show yet. Only for use while drawing. It draws
     /// them first if need be, which changes all GL state and leaves the window bound: ask before setting up a pass.
     const Gpu::Texture* Pixels();
 
@@ -48,7 +48,6 @@ private:
 
     Ref<Camera> _camera;
     std::optional<Gpu::Texture> _pixels;
-    std::optional<Gpu::Target> _easel;  ///< Where it is drawn with smooth edges. Only a live picture keeps it.
     int64_t _drawnInFrame = -1;
 };
 

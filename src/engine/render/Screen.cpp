@@ -16,6 +16,9 @@ constexpr int kJpegQuality = 92;
 struct ScreenState {
     CallbackList<const View&> WorldPass;
     CallbackList<> OverlayPass;
+    CallbackList<> Rehearsal;
+    bool IsWarm = false;
+    int PortraitTurns = 0;
     std::optional<std::filesystem::path> Capture;
 };
 
@@ -36,8 +39,9 @@ void DrawWorld(const View& view, ScreenState& state) {
 
 }  // namespace
 
-void Draw() {
+void Draw(int newPortraits) {
     ScreenState& state = PerRun<ScreenState>();
+    state.PortraitTurns = newPortraits;
     PerRun<Gpu::Counters>() = {};
     glDisable(GL_CULL_FACE);
 
@@ -53,6 +57,20 @@ void Draw() {
 
     const auto capture = std::exchange(state.Capture, std::nullopt);
     if (capture && !Save(*capture)) Log::Warning("The screen could not be saved as {}", capture->string());
+}
+
+void WarmUp() {
+    ScreenState& state = PerRun<ScreenState>();
+    if (std::exchange(state.IsWarm, true)) return;
+    PerRun<Painter>().WarmUp();
+    for (const bool testsDepth : {true, false}) {
+        BeginBlending(testsDepth);
+        state.Rehearsal.Invoke();
+    }
+}
+
+bool TakePortraitTurn() {
+    return PerRun<ScreenState>().PortraitTurns-- > 0;
 }
 
 bool Save(const std::filesystem::path& file) {
@@ -78,6 +96,10 @@ CallbackList<const View&>& WorldPass() {
 
 CallbackList<>& OverlayPass() {
     return PerRun<ScreenState>().OverlayPass;
+}
+
+CallbackList<>& Rehearsal() {
+    return PerRun<ScreenState>().Rehearsal;
 }
 
 }  // namespace hop::Screen

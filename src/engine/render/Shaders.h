@@ -6,7 +6,7 @@
 
 namespace hop::Shaders {
 
-/// Both stages take the switches PATTERN, SHADOW and BLEND.
+/// Both stages take the switches SHADOW, BLEND and INKING (0 for none, 1 from a sheet, 2 for a grid).
 inline constexpr std::string_view kSurfaceVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -27,7 +27,7 @@ uniform vec2 fogRange;
 
 out vec4 vPaper;
 out vec2 vFog;
-#if PATTERN
+#if INKING
 out vec4 vInk;
 out vec2 vUv;
 #endif
@@ -48,7 +48,7 @@ void main() {
 
     vPaper = paper * light + sheen * paper.a;
     vFog = vec2((gl_Position.w - fogRange.x) / (fogRange.y - fogRange.x), glowAndHaze.y);
-#if PATTERN
+#if INKING
     vInk = ink * light + sheen * ink.a;
     vUv = uv;
 #endif
@@ -62,8 +62,9 @@ inline constexpr std::string_view kSurfaceFragment = R"(
 uniform vec3 fogColor;
 in vec4 vPaper;
 in vec2 vFog;
-#if PATTERN
+#if INKING
 uniform mediump sampler2D pattern;
+uniform vec3 grid;
 in vec4 vInk;
 in vec2 vUv;
 #endif
@@ -74,10 +75,22 @@ in vec4 vShadow;
 #endif
 out vec4 result;
 
+#if INKING == 2
+// The width of all the lines that lie before a point.
+vec2 linesUpTo(vec2 at) {
+    return floor(at) * grid.x + min(fract(at), grid.x);
+}
+#endif
+
 void main() {
     vec4 color = vPaper;
-#if PATTERN
+#if INKING == 1
     color = mix(color, vInk, texture(pattern, vUv).r);
+#elif INKING == 2
+    vec2 pixel = fwidth(vUv) + 1e-4;
+    vec2 from = fract(vUv - grid.y - pixel * 0.5);
+    vec2 lines = (linesUpTo(from + pixel) - min(from, grid.x)) / pixel;
+    color = mix(color, vInk, lines.x + lines.y - grid.z * lines.x * lines.y);
 #endif
 #if SHADOW
     vec2 offCenter = vShadow.xy - 0.5;
