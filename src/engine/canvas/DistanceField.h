@@ -8,7 +8,8 @@
 
 namespace hop {
 
-/// How far each texel lies from the edge of a shape. 128 is the edge, more is inside, and 0 is `kSpread` texels outside.
+/// How far each texel lies from the edge of a shape. 128 is the edge, more is inside, and 0 is `kSpread` texels
+/// outside.
 struct DistanceField {
     static constexpr int kSpread = 14;
     /// So many pixels of the shape, each way, make a texel. It is odd, so that a texel's middle is a pixel's.

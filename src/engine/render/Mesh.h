@@ -23,7 +23,7 @@ struct Mesh {
     /// For each triangle, the one across the edge that starts at each of its corners; itself at an open edge.
     std::vector<std::array<uint16_t, 3>> Neighbours;
     size_t LidTriangles = 0;  ///< So many of the last triangles make up its flat top.
-    bool IsRounded = false;  ///< Otherwise it is only stretched to its size.
+    bool IsRounded = false;   ///< Otherwise it is only stretched to its size.
 };
 
 /// From 0, for a few pixels, up to this, for what fills the screen.

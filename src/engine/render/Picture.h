@@ -27,8 +27,9 @@ public:
     Color Tint() const { return _tint.value_or(Color{}); }
     bool IsFlat() const { return !_model && (_icon.Glyph != 0 || _tint); }
 
-    /// Its pixels, with premultiplied alpha; null when there is nothing to show yet. Only for use while drawing. It draws
-    /// them first if need be, which changes all GL state and leaves the window bound: ask before setting up a pass.
+    /// Its pixels, with premultiplied alpha; null when there is nothing to show yet. Only for use while drawing. It
+    /// draws them first if need be, which changes all GL state and leaves the window bound: ask before setting up a
+    /// pass.
     const Gpu::Texture* Pixels();
 
 private:

@@ -22,11 +22,11 @@ void SurfaceShading::Begin(const View& view, const Lighting& light, const Shadow
 }
 
 void SurfaceShading::Use(Batch::State state, bool isBlended) {
-        const std::optional<Vector3> grid = isBlended ? std::nullopt : GridOf(Pattern{state.Sheet});
-        const Inking inking = grid ? kGrid : (state.Sheet != 0 ? kSheet : kPlain);
-        const Gpu::Program& program = UseProgram(inking, state.IsShadowed, isBlended);
-        if (inking == kGrid) program.Set("grid", *grid);
-        if (inking == kSheet) Sheet(state.Sheet).Bind();
+    const std::optional<Vector3> grid = isBlended ? std::nullopt : GridOf(Pattern{state.Sheet});
+    const Inking inking = grid ? kGrid : (state.Sheet != 0 ? kSheet : kPlain);
+    const Gpu::Program& program = UseProgram(inking, state.IsShadowed, isBlended);
+    if (inking == kGrid) program.Set("grid", *grid);
+    if (inking == kSheet) Sheet(state.Sheet).Bind();
 }
 
 void SurfaceShading::PaintAllSheets() {
@@ -34,7 +34,8 @@ void SurfaceShading::PaintAllSheets() {
 }
 
 const Gpu::Texture& SurfaceShading::Sheet(int sheet) {
-    if (!_sheets[sheet]) _sheets[sheet] = sheet == Batch::kParticleSheet ? PaintParticleLooks() : PaintPattern(Pattern{sheet});
+    if (!_sheets[sheet])
+        _sheets[sheet] = sheet == Batch::kParticleSheet ? PaintParticleLooks() : PaintPattern(Pattern{sheet});
     return *_sheets[sheet];
 }
 
@@ -43,7 +44,8 @@ const Gpu::Program& SurfaceShading::UseProgram(Inking inking, bool isShadowed, b
     std::optional<Gpu::Program>& program = _programs[variant];
     if (!program) {
         program.emplace(Shaders::kSurfaceVertex, Shaders::kSurfaceFragment,
-                        Format("#define INKING {}\n#define SHADOW {:d}\n#define BLEND {:d}", static_cast<int>(inking), isShadowed, isBlended));
+                        Format("#define INKING {}\n#define SHADOW {:d}\n#define BLEND {:d}", static_cast<int>(inking),
+                               isShadowed, isBlended));
     }
     program->Use();
     if (!_hasUniforms[variant]) SetUniforms(*program);

@@ -1,6 +1,6 @@
-#include "engine/canvas/DistanceField.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/canvas/DistanceField.h"
 
 namespace hop {
 namespace {
@@ -23,7 +23,8 @@ TEST(DistanceFieldTest, GivesTheDistanceFromADiscThatTouchesItsBorders) {
     ASSERT_EQ(field.Size, glm::ivec2(kPixels / DistanceField::kFineness + 2 * DistanceField::kSpread));
     for (int y = 0; y < field.Size.y; ++y) {
         for (int x = 0; x < field.Size.x; ++x) {
-            const float depth = kRadius / DistanceField::kFineness - Length(Vector2(x, y) + 0.5f - Vector2(field.Size) / 2.f);
+            const float depth =
+                kRadius / DistanceField::kFineness - Length(Vector2(x, y) + 0.5f - Vector2(field.Size) / 2.f);
             const float stored = static_cast<float>(field.Texels[y * field.Size.x + x] - 128) / 128 * kSpread;
             ASSERT_NEAR(stored, std::clamp(depth, -kSpread, kSpread), 0.2f) << x << ", " << y;
         }

@@ -48,6 +48,18 @@ TEST_F(DrawingTest, ShowsMeshesAsTheyMoveFadeAndSwitchOff) {
     EXPECT_TRUE(IsNear(Pixel(140, 140), {0, 0, 1}));
 }
 
+TEST_F(DrawingTest, ABodyWithNoLidShowsTheChecksBelowItAfterWarmingUp) {
+    Load(R"(
+- {at: [0, 10, 0], rotate: [90, 0, 0], Camera: {}}
+- {MeshRenderer: {size: [8, 1, 8], color: ff0000, glow: 1, texture: {pattern: Checks, ink: 0000ff, size: 4}}}
+- {at: [0, 2, 0], MeshRenderer: {size: [6, 1, 6], color: 00ff00, glow: 1, lid: false}}
+)");
+    Screen::WarmUp();
+    EXPECT_TRUE(IsNear(Pixel(60, 60), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(Pixel(-60, 60), {0, 0, 1}));
+    EXPECT_TRUE(IsNear(Pixel(-60, -60), {1, 0, 0}));
+}
+
 TEST_F(DrawingTest, WhatStandsOutOfSightStillCastsItsShadow) {
     Load(R"(
 - {at: [0, 5, 0], rotate: [90, 0, 0], Camera: {}}
