@@ -55,6 +55,15 @@ TEST_F(PlayerAbilities, TheGliderStillOpensAfterADeathInFlight) {
     EXPECT_TRUE(Wears("Glider"));
 }
 
+TEST_F(PlayerAbilities, TheGliderOpensAgainAtTheEndOfASlideItLandedOn) {
+    _frameTime = 1.f / 10;  // Several physics steps to a frame.
+    Play("- {layer: Slide, at: [30, 8, 0], rotate: [10, 0, 0], BoxCollider: {size: [20, 1, 20]}}");
+    StartGliding();
+    Player().Object().SetPosition({30, 10, 0});
+    ASSERT_TRUE(Reaches("OnSlideState"));
+    EXPECT_TRUE(Reaches("OnGliderState"));
+}
+
 TEST_F(PlayerAbilities, SlidesDownASlopeSteeringAndCoastsToAStop) {
     Play("- {layer: Slide, at: [0, 4.5, 30], rotate: [20, 0, 0], BoxCollider: {size: [20, 1, 32]}}");
     Player().Object().SetPosition({0, 10.5f, 17});

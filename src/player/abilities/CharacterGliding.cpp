@@ -24,6 +24,8 @@ void CharacterGliding::Initialization() {
 }
 
 void CharacterGliding::OnFrame() {
+    // Coming down on a slide is a landing too, though the ground state may not last until the next frame.
+    if (_player->IsStateEqual(_player->OnSlideState())) WithdrawButton();
     if (!IsCanGliding || _isGliding || _player->IsDead() || !_player->IsStateEqual(_player->_onGroundState())) return;
     if (_player->IsGrounded() && _player->VerticalVelocity() <= 0) {
         WithdrawButton();
