@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/Cue.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/behaviour/Movement.h"
 #include "engine/behaviour/Tasks.h"
@@ -15,7 +16,7 @@
 namespace hop {
 
 void AddEngineTypes(TypeRegistry& types) {
-    types.Add<Animator, AudioSource, AudioListener>();
+    types.Add<Animator, Cue, CueGiver, AudioSource, AudioListener>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, CylinderCollider, ConvexCollider>();
     types.Add<CharacterMover, RigidBody>();
     types.Add<NavSurface, NavIgnore, NavLink, NavAgent>();
