@@ -32,6 +32,7 @@ void Canvas::Describe(Schema<Canvas>& schema) {
     schema.Field("safeArea", &Canvas::_keepsToSafeArea);
     schema.Field("facesCamera", &Canvas::_facesCamera);
     schema.Field("range", &Canvas::_range);
+    schema.Field("nearest", &Canvas::_nearest);
 }
 
 const std::vector<const Canvas*>& Canvas::All() {
@@ -72,7 +73,7 @@ Matrix4 Canvas::ToWorld(Quaternion viewRotation) const {
 
 bool Canvas::IsSeenFrom(const View& view) const {
     const Vector3 offset = Object().Position() - view.Position;
-    return !IsOverlay() && Dot(offset, view.Forward) > 0 && Length(offset) < _range;
+    return !IsOverlay() && Dot(offset, view.Forward) > _nearest && Length(offset) < _range;
 }
 
 void Canvas::OnEnable() {

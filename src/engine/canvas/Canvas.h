@@ -47,6 +47,7 @@ private:
     bool _keepsToSafeArea = true;
     bool _facesCamera = false;
     float _range = 60;
+    float _nearest = 0;  ///< Closer than this it would fill the view, and is left out.
 };
 
 }  // namespace hop
