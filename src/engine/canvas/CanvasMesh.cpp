@@ -47,6 +47,14 @@ void CanvasMesh::Clear() {
     _transform = {};
 }
 
+void CanvasMesh::Finish() {
+    if (_waitingIndices.empty()) return;
+    _indices.insert(_indices.end(), _waitingIndices.begin(), _waitingIndices.end());
+    CloseBatch(Shading::Glyph, nullptr);
+    _waitingIndices.clear();
+    _waitingAreas.clear();
+}
+
 void CanvasMesh::Begin(const Placement& placement, float alpha) {
     _placement = placement;
     _placement.Alpha *= alpha;
@@ -64,7 +72,7 @@ void CanvasMesh::AddPanel(const Rect& area, const Panel& panel) {
                 .Edge = panel.Edge,
                 // Without a border, the edge's colour must not bleed into the smooth rim.
                 .Shape = {half - radius, radius, panel.Border > 0 ? panel.Border : -Placement::kBoundless},
-                .Style = {0, panel.Blur}};
+                .Blur = panel.Blur};
 
     const Rect outer = area.Grown(kEdgeRoom + panel.Blur / 2);
     if (_placement.Alpha >= 1 && !panel.Covered.IsEmpty()) return AddFrame(outer, panel.Covered, paint);
@@ -88,8 +96,8 @@ void CanvasMesh::AddGlyph(GlyphId glyph, Vector2 position, float size, float gro
                                        .Points = {shape.Texels.At({0, 1}), shape.Texels.At({1, 0})},
                                        .Top = color,
                                        .Bottom = color,
-                                       .Shape = {0, 0, grownTexels, -Placement::kBoundless},
-                                       .Style = {1, 0}});
+                                       .Shape = {0, 0, grownTexels, 0},
+                                       .Kind = Shading::Glyph});
 }
 
 void CanvasMesh::AddPicture(Picture& picture, const Rect& area, Color tint) {
@@ -105,6 +113,12 @@ void CanvasMesh::AddQuad(const Rect& quad, const Paint& paint) {
     const Rect& clip = _placement.Clip;
     const Rect bounds = _placement.Bounds(quad);
     if (_placement.Alpha <= 0 || _sweep <= 0 || bounds.Within(clip).IsEmpty()) return;
+
+    if (paint.Kind == Shading::Glyph) {
+        _waitingAreas.push_back(bounds);
+    } else if (std::ranges::any_of(_waitingAreas, [&](const Rect& glyph) { return !glyph.Within(bounds).IsEmpty(); })) {
+        Finish();
+    }
 
     Polygon polygon{{_placement.ToOuter(quad.Min), _placement.ToOuter({quad.Max.x, quad.Min.y}),
                      _placement.ToOuter(quad.Max), _placement.ToOuter({quad.Min.x, quad.Max.y})},
@@ -132,18 +146,23 @@ void CanvasMesh::AddFrame(const Rect& outer, const Rect& inner, const Paint& pai
 
 void CanvasMesh::AddPolygon(const Polygon& polygon, const Paint& paint) {
     if (polygon.Count < 3) return;
-    if (_batches.empty() || _batches.back().Kind != paint.Kind || _batches.back().Sprite != paint.Sprite) {
-        _batches.push_back({paint.Kind, paint.Sprite, static_cast<uint32_t>(_indices.size()), 0});
-    }
-
     const auto first = static_cast<uint32_t>(_vertices.size());
     const Gpu::Rgba edge = Premultiplied(paint.Edge, _placement.Alpha);
     for (const Vector2& corner : std::span(polygon.Corners).first(polygon.Count)) {
         const Vector2 fraction = (_placement.ToLocal(corner) - paint.Area.Min) / paint.Area.Size();
-        _vertices.push_back({_transform * Vector4(corner, 0, 1), paint.Points.At(fraction), paint.Shape, paint.Style,
+        _vertices.push_back({_transform * Vector4(corner, 0, 1), paint.Points.At(fraction), paint.Shape, paint.Blur,
                              Premultiplied(Lerp(paint.Bottom, paint.Top, fraction.y), _placement.Alpha), edge});
     }
-    for (uint32_t i = 2; i < polygon.Count; ++i) _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+    std::vector<uint32_t>& indices = paint.Kind == Shading::Glyph ? _waitingIndices : _indices;
+    for (uint32_t i = 2; i < polygon.Count; ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+    if (paint.Kind != Shading::Glyph) CloseBatch(paint.Kind, paint.Sprite);
+}
+
+void CanvasMesh::CloseBatch(Shading kind, Picture* sprite) {
+    const Batch* last = _batches.empty() ? nullptr : &_batches.back();
+    if (!last || last->Kind != kind || last->Sprite != sprite) {
+        _batches.push_back({kind, sprite, last ? last->FirstIndex + last->IndexCount : 0, 0});
+    }
     _batches.back().IndexCount = static_cast<uint32_t>(_indices.size()) - _batches.back().FirstIndex;
 }
 

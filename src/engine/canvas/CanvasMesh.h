@@ -11,21 +11,21 @@ namespace hop {
 
 class Picture;
 
-/// The triangles of one or more canvases, in batches. Panels and glyphs are both distance fields, so they share a
-/// batch. It is cleared and refilled each frame, and keeps its memory.
+/// The triangles of one or more canvases, in batches. Glyphs wait until something else is laid over them, so
+/// that many share a batch. It is cleared and refilled each frame, and keeps its memory.
 class CanvasMesh {
 public:
     struct Vertex {
         Vector3 Position;
         Vector2 Point;   ///< A panel's units from its middle, a glyph's texels, or a picture's coordinates.
         Vector4 Shape;   ///< Half the size between the corners' centres; how far the edge lies beyond; the border.
-        Vector2 Style;   ///< 1 for a glyph; the width of a blurred edge.
+        float Blur;  ///< The width of a blurred edge.
         Gpu::Rgba Fill;  ///< Premultiplied, like the edge.
         Gpu::Rgba Edge;
     };
 
     /// `Flat` is for the inside of large panels, which would be slow to shade without a graphics card.
-    enum class Shading { Field, Flat, Picture };
+    enum class Shading { Panel, Glyph, Flat, Picture };
 
     struct Batch {
         Shading Kind;
@@ -63,6 +63,9 @@ public:
     void AddGlyph(GlyphId glyph, Vector2 position, float size, float growth, Color color);
     void AddPicture(Picture& picture, const Rect& area, Color tint);
 
+    /// Adds the glyphs that still wait. Call it at the end of each canvas.
+    void Finish();
+
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const uint32_t> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
@@ -76,8 +79,8 @@ private:
         Color Bottom;
         Color Edge;
         Vector4 Shape;
-        Vector2 Style;
-        Shading Kind = Shading::Field;
+        float Blur = 0;
+        Shading Kind = Shading::Panel;
         Picture* Sprite = nullptr;
     };
     struct Polygon;
@@ -85,10 +88,14 @@ private:
     void AddQuad(const Rect& quad, const Paint& paint);
     void AddFrame(const Rect& outer, const Rect& inner, const Paint& paint);
     void AddPolygon(const Polygon& polygon, const Paint& paint);
+    /// Puts the indices that are in no batch yet into one of this kind.
+    void CloseBatch(Shading kind, Picture* sprite);
 
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
+    std::vector<uint32_t> _waitingIndices;
+    std::vector<Rect> _waitingAreas;
     Matrix4 _transform;
     Placement _placement;
     float _sweep = 1;

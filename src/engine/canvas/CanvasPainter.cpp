@@ -19,13 +19,13 @@ uniform mat4 toClip;
 layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec2 inPoint;
 layout(location = 2) in vec4 inShape;
-layout(location = 3) in vec2 inStyle;
+layout(location = 3) in float inBlur;
 layout(location = 4) in vec4 inFill;
 layout(location = 5) in vec4 inEdge;
 out vec2 point;
 out vec4 fill;
 flat out vec4 shape;
-flat out vec2 style;
+flat out float blur;
 flat out vec4 edge;
 
 void main() {
@@ -33,26 +33,35 @@ void main() {
     point = inPoint;
     fill = inFill;
     shape = inShape;
-    style = inStyle;
+    blur = inBlur;
     edge = inEdge;
 })";
 
-constexpr std::string_view kFieldShader = R"(
+constexpr std::string_view kGlyphShader = R"(
 uniform sampler2D image;
 in vec2 point;
 in vec4 fill;
 flat in vec4 shape;
-flat in vec2 style;
+out vec4 result;
+
+void main() {
+    float outside = (128.0 / 255.0 - textureLod(image, point / ATLAS_SIZE, 0.0).r) * 2.0 * SPREAD - shape.z;
+    result = fill * clamp(0.5 - outside / length(dFdx(point)), 0.0, 1.0);
+})";
+
+constexpr std::string_view kPanelShader = R"(
+in vec2 point;
+in vec4 fill;
+flat in vec4 shape;
+flat in float blur;
 flat in vec4 edge;
 out vec4 result;
 
 void main() {
-    float toGlyph = (128.0 / 255.0 - textureLod(image, point / ATLAS_SIZE, 0.0).r) * 2.0 * SPREAD;
     vec2 corner = abs(point) - shape.xy;
-    float toPanel = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0);
-    float outside = (style.x > 0.5 ? toGlyph : toPanel) - shape.z;
+    float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - shape.z;
 
-    float sharpness = 1.0 / max(length(dFdx(point)), style.y);
+    float sharpness = 1.0 / max(length(dFdx(point)), blur);
     float inBody = clamp(0.5 - outside * sharpness, 0.0, 1.0);
     float inBorder = clamp(0.5 - (outside + shape.w) * sharpness, 0.0, 1.0);
     result = mix(edge, fill, inBorder) * inBody;
@@ -80,18 +89,19 @@ void AddCanvas(const Canvas& canvas, CanvasMesh& mesh) {
     WalkCanvas(canvas, Pose::Animated, [&](const SceneObject& object, const Placement& placement) {
         ForEachWidget(object, [&](const Widget& widget) { widget.Draw(mesh, placement); });
     });
+    mesh.Finish();
 }
 
 }  // namespace
 
 CanvasPainter::Resources::Resources()
-    : Programs{Gpu::Program(kVertexShader, kFieldShader,
+    : Programs{Gpu::Program(kVertexShader, kPanelShader), Gpu::Program(kVertexShader, kGlyphShader,
                             Format("#define ATLAS_SIZE {}.0\n#define SPREAD {}.0", Fonts::kAtlasSize, Fonts::kSpread)),
                Gpu::Program(kVertexShader, kFlatShader), Gpu::Program(kVertexShader, kPictureShader)},
       Geometry(sizeof(Vertex), {{Kind::Float, 3, offsetof(Vertex, Position)},
                                 {Kind::Float, 2, offsetof(Vertex, Point)},
                                 {Kind::Float, 4, offsetof(Vertex, Shape)},
-                                {Kind::Float, 2, offsetof(Vertex, Style)},
+                                {Kind::Float, 1, offsetof(Vertex, Blur)},
                                 {Kind::Byte, 4, offsetof(Vertex, Fill)},
                                 {Kind::Byte, 4, offsetof(Vertex, Edge)}}),
       Atlas(Fonts::kAtlasSize, Fonts::kAtlasSize, Gpu::Texture::Format::Grey) {}
@@ -111,8 +121,7 @@ void CanvasPainter::Rehearse() {
         _gpu->Programs[static_cast<size_t>(shading)].Use();
         _gpu->Geometry.Draw(0, 3);
     };
-    draw(Shading::Field, _gpu->Atlas);
-    draw(Shading::Flat, _gpu->Atlas);
+    for (const Shading shading : {Shading::Panel, Shading::Glyph, Shading::Flat}) draw(shading, _gpu->Atlas);
     if (glIsEnabled(GL_DEPTH_TEST)) return;
 
     // A software driver has other code for a side that is a power of two, and for a texture with mipmaps.

@@ -18,7 +18,7 @@ private:
     struct Resources {
         Resources();
 
-        std::array<Gpu::Program, 3> Programs;  ///< By shading.
+        std::array<Gpu::Program, 4> Programs;  ///< By shading.
         Gpu::Geometry Geometry;
         Gpu::Texture Atlas;
         int AtlasVersion = 0;

@@ -30,8 +30,9 @@ bool IsInvisible(std::string_view driver) {
 /// in anew every time.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
+    constexpr int kLargestKeptBlock = 1 << 20;
     constexpr int kKeptBytes = 32 << 20;
-    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+    mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
     mallopt(M_TRIM_THRESHOLD, kKeptBytes);
 #endif
 }
@@ -53,7 +54,7 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title, Vector2 size, Kind kind)
-    : _kind(kind), _video(kind), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    : _video(kind), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
     KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -88,7 +89,8 @@ Vector2 Window::Size() const {
 }
 
 void Window::Present() {
-    if (_kind == Kind::Offscreen) {
+    // Nothing holds back a window that is off the screen, so its frames would pile up.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         glFinish();
     } else {
         SDL_GL_SwapWindow(_window.get());

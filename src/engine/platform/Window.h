@@ -30,7 +30,6 @@ private:
         ~Video();
     };
 
-    Kind _kind;
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;

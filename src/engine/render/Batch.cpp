@@ -45,6 +45,12 @@ Batch::Batch()
                                  {Kind::Byte, 4, offsetof(Vertex, Ink)},
                                  {Kind::Byte, 2, offsetof(Vertex, Glow)}}) {}
 
+void Batch::Reserve(size_t vertices) {
+    _vertices.resize(std::max(_vertices.size(), vertices));
+    _indices.resize(std::max(_indices.size(), vertices * 3));
+    _geometry.Upload(std::as_bytes(std::span(_vertices)), _indices);
+}
+
 void Batch::Clear() {
     _vertexCount = 0;
     _indexCount = 0;

@@ -40,6 +40,8 @@ public:
 
     Batch();
 
+    /// Takes the memory for about so many vertices now, here and in the driver, rather than in the middle of play.
+    void Reserve(size_t vertices);
     void Clear();
     /// What is added from now on is drawn in this state.
     void Use(State state);

@@ -40,10 +40,12 @@ Handle MakeStorage(GLenum attachment, GLenum format, glm::ivec2 size) {
     return storage;
 }
 
-/// A buffer that keeps its size lets the driver use its memory again.
+/// A graphics processor may still be reading the old bytes, and is best given a new buffer of the same size. A software
+/// driver is done with them, and would only spend time on clearing one.
 void Refill(GLenum buffer, std::span<const std::byte> bytes, size_t& room) {
-    if (bytes.size() > room) room = bytes.size() * 3 / 2;
-    glBufferData(buffer, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
+    const bool isTooSmall = bytes.size() > room;
+    if (isTooSmall) room = bytes.size() * 3 / 2;
+    if (isTooSmall || !IsSoftware()) glBufferData(buffer, static_cast<GLsizeiptr>(room), nullptr, GL_STREAM_DRAW);
     glBufferSubData(buffer, 0, std::ssize(bytes), bytes.data());
 }
 
@@ -123,6 +125,19 @@ void Texture::MakeMipmaps() {
     Bind();
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void Texture::MakeMipmaps(std::vector<uint8_t> pixels) {
+    Bind();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    for (int level = 1, side = ToInt(_size.x) / 2; side > 0; ++level, side /= 2) {
+        for (int i = 0; i < side * side; ++i) {
+            const int below = i / side * side * 4 + i % side * 2;
+            const int above = below + side * 2;
+            pixels[i] = (pixels[below] + pixels[below + 1] + pixels[above] + pixels[above + 1] + 2) / 4;
+        }
+        glTexImage2D(GL_TEXTURE_2D, level, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    }
 }
 
 void Texture::MakeRepeating() {

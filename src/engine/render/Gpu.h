@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
@@ -78,6 +79,8 @@ public:
     void Update(int x, int y, int width, int height, const uint8_t* pixels);
     /// Makes the smaller copies that keep it calm when seen from afar. Call it again after a change.
     void MakeMipmaps();
+    /// The same for a square grey texture of these pixels, worked out here: a software driver is slow to start on it.
+    void MakeMipmaps(std::vector<uint8_t> pixels);
     void MakeRepeating();
     void Bind(int unit = 0) const;
 

@@ -21,6 +21,7 @@ constexpr float kStudioFineness = 3;
 constexpr float kUsualEaselSize = 640;
 /// What a software driver draws in good time, counting those that face away.
 constexpr size_t kSoftwareTriangles = 24000;
+constexpr size_t kCrowdedVertices = 32000;
 constexpr float kLeastFineness = 0.55f;
 /// What is nearer than this stays fine, however crowded the view.
 constexpr float kCloseUp = 8.5f;
@@ -44,6 +45,8 @@ void Painter::WarmUp() {
         for (int detail = 0; detail <= kFinestDetail; ++detail) SharedMesh(static_cast<Shape>(shape), detail);
     }
     _shading.PaintAllSheets();
+    _solids.Reserve(kCrowdedVertices);
+    _fringes.Reserve(kCrowdedVertices / 2);
 
     // Drivers finish compiling a shader when it first draws into a kind of target.
     constexpr int kOfSheet = static_cast<int>(Pattern::Dots);
@@ -71,7 +74,7 @@ void Painter::Rehearse(std::initializer_list<Batch::State> states, bool isBlende
 }
 
 void Painter::PaintWorld(const View& view, const Lighting& light) {
-    _shadows.Cast(view, light.TowardsSun());
+    if (!_isSoftware || !_shadows.IsRecentFor(view)) _shadows.Cast(view, light.TowardsSun());
     Gpu::Target::BindWindow(view.Size);
     Begin(view, light, light.Horizon.WithAlpha(1));
     Gather(view, light, true);
@@ -93,6 +96,13 @@ void Painter::PaintWorld(const View& view, const Lighting& light) {
     Fill(_seeThrough, _seeThroughItems, view);
     AddEffects(_seeThrough, view, kEffectsDepth);
     Paint(_seeThrough, true);
+}
+
+void Painter::PrepareNextFrame(const View& view, const Lighting& light) {
+    if (!_isSoftware) return;
+    HandOver();
+    _shadows.Cast(view, light.TowardsSun());
+    Gpu::Target::BindWindow(view.Size);
 }
 
 const Gpu::Target& Painter::UseEasel(Vector2 size) {

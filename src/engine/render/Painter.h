@@ -20,6 +20,9 @@ public:
 
     /// Everything that the view sees, under the sky, into the window.
     void PaintWorld(const View& view, const Lighting& light);
+    /// Call it when all else of the frame has been drawn. A software driver's threads are still busy then, which leaves
+    /// time to cast the next frame's shadows; nobody sees that they are one frame old.
+    void PrepareNextFrame(const View& view, const Lighting& light);
 
     /// Binds a corner of the target on which all pictures are drawn in turn, with smooth edges.
     const Gpu::Target& UseEasel(Vector2 size);

@@ -99,7 +99,7 @@ Gpu::Texture Paint(F amountAt) {
     }
     Gpu::Texture texture(kResolution, kResolution, Gpu::Texture::Format::Grey, pixels.data());
     texture.MakeRepeating();
-    texture.MakeMipmaps();
+    texture.MakeMipmaps(std::move(pixels));
     return texture;
 }
 

@@ -29,10 +29,13 @@ void BeginBlending(bool testsDepth) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void DrawWorld(const View& view, ScreenState& state) {
+Lighting CurrentLight() {
     const auto& skies = PerRun<RenderScene>().Skies;
-    const Lighting light = skies.empty() ? Lighting() : skies.back()->Light();
-    PerRun<Painter>().PaintWorld(view, light);
+    return skies.empty() ? Lighting() : skies.back()->Light();
+}
+
+void DrawWorld(const View& view, ScreenState& state) {
+    PerRun<Painter>().PaintWorld(view, CurrentLight());
     BeginBlending(true);
     state.WorldPass.Invoke(view);
 }
@@ -45,7 +48,8 @@ void Draw(int newPortraits) {
     PerRun<Gpu::Counters>() = {};
     glDisable(GL_CULL_FACE);
 
-    if (const Camera* camera = Camera::Main()) {
+    const Camera* camera = Camera::Main();
+    if (camera) {
         DrawWorld(camera->CurrentView(), state);
     } else {
         Gpu::Target::BindWindow(Engine::ScreenSize());
@@ -54,6 +58,7 @@ void Draw(int newPortraits) {
     }
     BeginBlending(false);
     state.OverlayPass.Invoke();
+    if (camera) PerRun<Painter>().PrepareNextFrame(camera->CurrentView(), CurrentLight());
 
     const auto capture = std::exchange(state.Capture, std::nullopt);
     if (capture && !Save(*capture)) Log::Warning("The screen could not be saved as {}", capture->string());

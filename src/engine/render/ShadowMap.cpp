@@ -18,6 +18,12 @@ constexpr float kShadowDepth = 70;
 constexpr float kSmallestCaster = 0.25f;
 /// Casters are as coarse as if they were seen at this magnification.
 constexpr float kCasterPixelsPerUnit = 11;
+/// A view that moves farther in one frame has been cut to.
+constexpr float kLongestStride = 2;
+
+Vector3 AheadOf(const View& view) {
+    return view.Position + view.Forward * kShadowLead;
+}
 
 }  // namespace
 
@@ -26,12 +32,18 @@ ShadowMap::ShadowMap()
       _depths(kShadowTexels, kShadowTexels, Gpu::Texture::Format::Depth),
       _target(_depths) {}
 
+bool ShadowMap::IsRecentFor(const View& view) const {
+    return _castInFrame == Time::FrameCount() - 1 && Distance(_ahead, AheadOf(view)) < kLongestStride;
+}
+
 void ShadowMap::Cast(const View& view, Vector3 towardsSun) {
+    _castInFrame = Time::FrameCount();
+    _ahead = AheadOf(view);
+
     // The map moves by whole texels, so that the edges of shadows do not crawl.
     constexpr float kTexel = 2 * kShadowRadius / kShadowTexels;
     const Quaternion sunward = LookRotation(-towardsSun);
-    const Vector3 ahead = Inverse(sunward) * (view.Position + view.Forward * kShadowLead);
-    const Vector3 center = sunward * (glm::floor(ahead / kTexel) * kTexel);
+    const Vector3 center = sunward * (glm::floor(Inverse(sunward) * _ahead / kTexel) * kTexel);
     _worldToClip =
         glm::orthoLH_NO(-kShadowRadius, kShadowRadius, -kShadowRadius, kShadowRadius, -kShadowDepth, kShadowDepth) *
         glm::lookAtLH(center, center - towardsSun, sunward * kUp);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Batch.h"
 
 namespace hop {
@@ -11,6 +13,8 @@ public:
 
     /// Leaves its own target bound.
     void Cast(const View& view, Vector3 towardsSun);
+    /// It was cast in the frame before this one, from about here.
+    bool IsRecentFor(const View& view) const;
 
     void Bind(int unit) const { _depths.Bind(unit); }
     /// Takes the part that it covers to -1..1.
@@ -22,6 +26,8 @@ private:
     Gpu::Target _target;
     Batch _casters;
     Matrix4 _worldToClip;
+    Vector3 _ahead;
+    std::optional<int64_t> _castInFrame;
 };
 
 }  // namespace hop

@@ -24,6 +24,7 @@ protected:
     static CanvasMesh MeshOf(std::string_view name) {
         CanvasMesh mesh;
         ForEachWidget(Find(name), [&](const Widget& widget) { widget.Draw(mesh, PlacementOf(Find(name))); });
+        mesh.Finish();
         return mesh;
     }
 
