@@ -19,7 +19,7 @@ public:
         Vector3 Position;
         Vector2 Point;   ///< A panel's units from its middle, a glyph's texels, or a picture's coordinates.
         Vector4 Shape;   ///< Half the size between the corners' centres; how far the edge lies beyond; the border.
-        float Blur;  ///< The width of a blurred edge.
+        float Blur;      ///< The width of a blurred edge.
         Gpu::Rgba Fill;  ///< Premultiplied, like the edge.
         Gpu::Rgba Edge;
     };

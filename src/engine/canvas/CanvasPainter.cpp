@@ -95,7 +95,8 @@ void AddCanvas(const Canvas& canvas, CanvasMesh& mesh) {
 }  // namespace
 
 CanvasPainter::Resources::Resources()
-    : Programs{Gpu::Program(kVertexShader, kPanelShader), Gpu::Program(kVertexShader, kGlyphShader,
+    : Programs{Gpu::Program(kVertexShader, kPanelShader),
+               Gpu::Program(kVertexShader, kGlyphShader,
                             Format("#define ATLAS_SIZE {}.0\n#define SPREAD {}.0", Fonts::kAtlasSize, Fonts::kSpread)),
                Gpu::Program(kVertexShader, kFlatShader), Gpu::Program(kVertexShader, kPictureShader)},
       Geometry(sizeof(Vertex), {{Kind::Float, 3, offsetof(Vertex, Position)},
