@@ -103,8 +103,8 @@ children: [{name: Shard, at: [1, 0, 0], RigidBody: {useGravity: false}}]
         Wait(2);
         EXPECT_LT(Find("Shard").Position().y, -3);
     }
-    EXPECT_TRUE(Scene::Find("Pane0"));
-    EXPECT_FALSE(Scene::Find("Pane1"));
+    EXPECT_TRUE(Scene::FindAnywhere("Pane0"));
+    EXPECT_FALSE(Scene::FindAnywhere("Pane1"));
 }
 
 TEST_F(LevelHazards, DamageVolumeHurtsOnEntryAndThenOncePerDelay) {

@@ -4,10 +4,10 @@ namespace hop {
 
 class Playtest;
 
-/// set, wait, call, pause, resume, restart, scene, include
+/// set, boot, scene, wait, call, pause, resume, restart, remote-config, include
 void AddRunCommands(Playtest& test);
 
-/// key, touch, tap; the state's buttons and texts
+/// key, touch, tap, dismiss; the state's buttons and texts
 void AddInputCommands(Playtest& test);
 
 /// dump, expect, until, note
@@ -22,7 +22,7 @@ void AddMonkeyCommand(Playtest& test);
 /// watch-bots
 void AddBotCommands(Playtest& test);
 
-/// goto, leap, face, meet, fight, place, hurt
+/// goto, leap, face, meet, let-pass, fight, place, hurt
 void AddPlayerCommands(Playtest& test);
 
 }  // namespace hop

@@ -30,11 +30,6 @@ Vector3 Direction(int index) {
     return Euler(0, 360.f * static_cast<float>(index) / kDirections, 0) * kForward;
 }
 
-bool IsBelow(const SceneObject* object, const SceneObject& ancestor) {
-    while (object && object != &ancestor) object = object->Parent();
-    return object != nullptr;
-}
-
 bool IsInside(const Collider* zone, Vector3 point, float margin) {
     return zone && zone->Bounds().Grown(-margin).Overlaps({point + kUp, {}});
 }
@@ -78,7 +73,7 @@ const Collider* Fighter::NearestFoe() const {
     for (const Health* health : Scene::FindAll<Health>()) {
         const SceneObject& object = health->Object();
         const bool isFromWave = _waves && object.Get<NavAgent>() && IsInside(_zone, object.Position(), -kStray);
-        if (!(isFromWave || IsBelow(&object, *_place)) || !IsStanding(*health)) continue;
+        if (!(isFromWave || object.IsWithin(*_place)) || !IsStanding(*health)) continue;
         if (!nearest || distance(*health) < distance(*nearest)) nearest = health->Get<Collider>();
     }
     return nearest;

@@ -12,7 +12,8 @@ namespace hop {
 /// One line of a script, read word by word. Every reader fails the script when its word is missing or wrong.
 class Line {
 public:
-    Line(std::string_view text, SourceLine where) : _rest(text), _where(where) {}
+    Line(std::string_view text, SourceLine where)
+        : _rest(text.substr(0, text.find_last_not_of(" \t\r") + 1)), _where(where) {}
 
     bool IsAtEnd();
     /// The next word, without taking it. Empty at the end.

@@ -43,6 +43,7 @@ void Playtest::RunScript(std::istream& script, const std::string& fileName) {
         }
         RunLine(line);
     }
+    if (!script.eof()) throw ContentError({fileName, number + 1}, "the script cannot be read");
 }
 
 void Playtest::RunLine(Line& line) {
@@ -50,7 +51,13 @@ void Playtest::RunLine(Line& line) {
     const std::string name = line.Word();
     const auto command = Commands.find(name);
     if (command == Commands.end()) line.Fail(Format("there is no command '{}'", name));
-    command->second(line);
+    try {
+        command->second(line);
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& error) {
+        line.Fail(error.what());
+    }
     if (!line.IsAtEnd()) line.Fail(Format("'{}' does not take '{}'", name, line.Rest()));
 }
 

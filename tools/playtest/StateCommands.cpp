@@ -15,7 +15,9 @@ State Saved() {
     State saved = State::object();
     for (const auto& [key, entry] : Store::All()) {
         saved[key] = std::visit([](const auto& value) { return State(value); }, entry);
-        if (const float* number = std::get_if<float>(&entry)) saved[key] = Shortest(*number);
+        // A whole float keeps its point, which tells it from an integer.
+        const float* number = std::get_if<float>(&entry);
+        if (number && std::isfinite(*number)) saved[key] = Shortest(*number).get<double>();
     }
     return saved;
 }

@@ -15,9 +15,7 @@ int Run(const CommandLine& line) {
         return faults.empty() ? 0 : 1;
     }
     std::ifstream file(line.Script);
-    const bool isStandardInput = line.Script == "-";
-    if (!isStandardInput && !file) throw ContentError({line.Script}, "the script cannot be read");
-    test.RunScript(isStandardInput ? std::cin : file, line.Script);
+    test.RunScript(line.Script == "-" ? std::cin : file, line.Script);
     return 0;
 }
 

@@ -77,10 +77,6 @@ float Animator::GetFloat(AnimatorParameter name) const {
     return parameter ? *parameter : 0;
 }
 
-float Animator::LayerWeight(int layer) const {
-    return Layer(layer) ? Layer(layer)->Weight : 0;
-}
-
 void Animator::SetLayerWeight(int layer, float weight) {
     if (Layer(layer)) Layer(layer)->Weight = Clamp01(weight);
 }

@@ -33,14 +33,12 @@ public:
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = std::max(speed, 0.f); }
 
-    float LayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
     /// The state that a layer is in, or is fading to.
     std::string_view State(int layer = 0) const;
 
     /// With root motion on, a clip's `travel` moves the object.
-    bool ApplyRootMotion() const { return _applyRootMotion; }
     void SetApplyRootMotion(bool isApplied) { _applyRootMotion = isApplied; }
     /// Calls `move(Vector3 worldDelta)` after each update with root motion on, in place of moving the object.
     /// Wrap it in `Guard`.

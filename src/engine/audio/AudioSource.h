@@ -24,12 +24,9 @@ public:
     /// 0..1.
     float Volume() const { return _volume; }
     void SetVolume(float volume) { _volume = Clamp01(volume); }
-    bool IsLooping() const { return _isLooping; }
     void SetLooping(bool isLooping) { _isLooping = isLooping; }
-    bool IsMuted() const { return _isMuted; }
     void SetMuted(bool isMuted) { _isMuted = isMuted; }
     /// Plays whenever it is enabled.
-    bool PlaysOnEnable() const { return _playsOnEnable; }
     void SetPlaysOnEnable(bool plays) { _playsOnEnable = plays; }
 
 private:

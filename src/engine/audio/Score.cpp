@@ -93,12 +93,10 @@ struct AuthoredTrack {
         schema.Field("notes", &AuthoredTrack::Notes).Required();
         schema.Field("bars", &AuthoredTrack::Bars);
         schema.Field("lowest", &AuthoredTrack::Lowest);
-        schema.Field("transpose", &AuthoredTrack::Transpose);
         schema.Field("volume", &AuthoredTrack::Volume);
         schema.Field("pan", &AuthoredTrack::Pan);
         schema.Check([](const AuthoredTrack& track, const Value& value) {
             if (!track.Plays || !track.Notes.Source) value.Fail("a track needs an instrument and notes");
-            if (std::abs(track.Transpose) > 4 * kOctave) value.Fail("a track moves by at most four octaves");
         });
     }
 
@@ -106,7 +104,6 @@ struct AuthoredTrack {
     Pattern Notes;
     std::optional<std::array<int, 2>> Bars;  ///< The first and the last, counted from 1.
     std::string Lowest = "G3";
-    int Transpose = 0;
     float Volume = 1;
     float Pan = 0;
 };
@@ -150,14 +147,14 @@ std::vector<float> Struck(const AuthoredScore& score, const AuthoredTrack& track
     if (step == ".") return {};
     if (step == "x" || step == "o") return {1};
     if (step.find_first_not_of("0123456789") != std::string::npos) {
-        return {FrequencyOf(ReadKey(step, source) + track.Transpose)};
+        return {FrequencyOf(ReadKey(step, source))};
     }
     if (score.Chords.Bars.empty()) source.Fail("numbered notes need chords");
     const std::vector<Chord>& chords = score.Chords.Bars[bar % score.Chords.Bars.size()];
     const Chord& chord = chords[static_cast<size_t>(place * static_cast<float>(chords.size()))];
     std::vector<float> frequencies;
     for (const char rung : step) {
-        frequencies.push_back(FrequencyOf(chord.Key(rung - '0', ReadKey(track.Lowest, source)) + track.Transpose));
+        frequencies.push_back(FrequencyOf(chord.Key(rung - '0', ReadKey(track.Lowest, source))));
     }
     return frequencies;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -64,14 +63,6 @@ template <class E>
 std::string_view EnumName(E value) {
     const auto index = static_cast<size_t>(value);
     return index < EnumNames<E>().size() ? EnumNames<E>()[index] : std::string_view();
-}
-
-template <class E>
-std::optional<E> ParseEnum(std::string_view name) {
-    for (size_t i = 0; i < EnumNames<E>().size(); ++i) {
-        if (EnumNames<E>()[i] == name) return static_cast<E>(i);
-    }
-    return std::nullopt;
 }
 
 }  // namespace hop

@@ -16,9 +16,19 @@ void Task::Join(const Value& value) {
 
 TaskStatus Task::Run() {
     if (!std::exchange(_isRunning, true)) OnBegin();
-    const TaskStatus status = OnUpdate();
+    // Whatever a task sets off may end the run of the whole tree.
+    const TaskStatus status = _isRunning ? OnUpdate() : TaskStatus::Failure;
     if (status != TaskStatus::Running) Abort();
     return status;
+}
+
+TaskStatus Task::RunBranchesWhile(TaskStatus goOn, size_t& current) {
+    for (; current < _branches.size(); ++current) {
+        if (!_isRunning) return TaskStatus::Failure;
+        const TaskStatus status = _branches[current]->Run();
+        if (status != goOn) return status;
+    }
+    return goOn;
 }
 
 void Task::Abort() {

@@ -32,6 +32,8 @@ protected:
     /// The object that the tree decides for.
     SceneObject& Actor() const { return _tree->Object(); }
     const std::vector<Ref<Task>>& Branches() const { return _branches; }
+    /// Goes through the branches from `current` on, for as long as each ends with `goOn` and this run lasts.
+    TaskStatus RunBranchesWhile(TaskStatus goOn, size_t& current);
 
 private:
     void Join(const Value& value);

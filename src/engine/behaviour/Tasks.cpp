@@ -5,28 +5,16 @@
 #include "engine/world/Time.h"
 
 namespace hop {
-namespace {
-
-/// Goes through the branches for as long as each ends with `goOn`.
-TaskStatus RunWhile(TaskStatus goOn, const std::vector<Ref<Task>>& branches, size_t& current) {
-    for (; current < branches.size(); ++current) {
-        const TaskStatus status = branches[current]->Run();
-        if (status != goOn) return status;
-    }
-    return goOn;
-}
-
-}  // namespace
 
 TaskStatus Sequence::OnUpdate() {
-    return RunWhile(TaskStatus::Success, Branches(), _current);
+    return RunBranchesWhile(TaskStatus::Success, _current);
 }
 
 TaskStatus Selector::OnUpdate() {
     for (size_t earlier = 0; earlier < _current; ++earlier) {
         if (Branches()[earlier]->Interrupts()) Branches()[std::exchange(_current, earlier)]->Abort();
     }
-    return RunWhile(TaskStatus::Failure, Branches(), _current);
+    return RunBranchesWhile(TaskStatus::Failure, _current);
 }
 
 void When::Describe(Schema<When>& schema) {

@@ -6,12 +6,10 @@ namespace hop {
 
 void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
     schema.Field("alpha", &CanvasGroup::_alpha);
-    schema.Field("takesPointer", &CanvasGroup::_takesPointer);
 }
 
 void CanvasGroup::Adjust(Placement& placement) const {
     placement.Alpha *= Clamp01(_alpha);
-    placement.TakesPointer &= _takesPointer;
 }
 
 void PopIn::Describe(Schema<PopIn>& schema) {

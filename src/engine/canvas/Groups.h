@@ -6,7 +6,7 @@
 
 namespace hop {
 
-/// Fades its object and all below it, and can make them deaf to pointers.
+/// Fades its object and all below it.
 class CanvasGroup : public Widget {
 public:
     static void Describe(Schema<CanvasGroup>& schema);
@@ -18,7 +18,6 @@ public:
 
 private:
     float _alpha = 1;
-    bool _takesPointer = true;
 };
 
 /// Cuts off whatever reaches beyond its rectangle, for the eye and for pointers.

@@ -35,7 +35,6 @@ struct Placement {
     Vector2 AxisY{0, 1};
     Rect Clip{Vector2(-kBoundless), Vector2(kBoundless)};  ///< In the outer space.
     float Alpha = 1;
-    bool TakesPointer = true;
 
     Rect Area() const { return Rect::Around({}, Size); }
     Vector2 ToOuter(Vector2 point) const { return Origin + AxisX * point.x + AxisY * point.y; }

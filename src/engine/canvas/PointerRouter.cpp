@@ -62,11 +62,11 @@ void TurnWheel(float notches) {
 
 SceneObject* PointerTargetAt(Vector2 screenPosition) {
     SceneObject* top = nullptr;
-    for (auto topmost = Canvas::All().rbegin(); topmost != Canvas::All().rend(); ++topmost) {
+    for (auto topmost = Canvas::All().rbegin(); !top && topmost != Canvas::All().rend(); ++topmost) {
         const Canvas* canvas = *topmost;
-        if (top || !canvas->IsOverlay()) continue;
+        if (!canvas->IsOverlay()) continue;
         WalkCanvas(*canvas, Pose::AtRest, [&](SceneObject& object, const Placement& placement) {
-            if (!placement.TakesPointer || !placement.Contains(screenPosition)) return;
+            if (!placement.Contains(screenPosition)) return;
             if (HearsPointer(object) || BlocksPointer(object)) top = &object;
         });
     }
@@ -118,8 +118,8 @@ void PointerRouter::Move(Grip& grip, const PointerEvent& event) {
     grip.Last = event;
     if (!grip.Target) return;
     const ScrollView* view = grip.Target->GetInParents<ScrollView>();
-    if (view && &view->Object() != grip.Target &&
-        std::abs(view->Along(event.Position - grip.Start)) > kScrollThreshold) {
+    const float slide = std::abs(event.Position.y - grip.Start.y) / Canvas::ScreenScale();
+    if (view && &view->Object() != grip.Target && slide > kScrollThreshold) {
         Tell(*grip.Target, &PointerHandler::OnPointerUp, {event.PointerId, event.Position, PointerPhase::Cancelled});
         grip.Target = &view->Object();
         Tell(*grip.Target, &PointerHandler::OnPointerDown, {event.PointerId, grip.Start, PointerPhase::Began});

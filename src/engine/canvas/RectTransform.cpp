@@ -61,7 +61,6 @@ void RectTransform::Place(Placement& placement, Rect area) const {
     if (_anchor.IsWholeScreen) {
         Placement screen = Canvas::WholeScreen();
         screen.Alpha = placement.Alpha;
-        screen.TakesPointer = placement.TakesPointer;
         placement = screen;
         area = screen.Area();
     }

@@ -13,12 +13,10 @@ constexpr float kRestSpeed = 10;  ///< Units a second.
 
 void ScrollView::Describe(Schema<ScrollView>& schema) {
     schema.Field("content", &ScrollView::_content).Required();
-    schema.Field("horizontal", &ScrollView::_isHorizontal);
 }
 
 float ScrollView::Travel(Vector2 viewSize) const {
-    const Vector2 excess = _content ? _content->SizeIn(viewSize) - viewSize : Vector2();
-    return std::max(0.f, _isHorizontal ? excess.x : excess.y);
+    return _content ? std::max(0.f, _content->SizeIn(viewSize).y - viewSize.y) : 0;
 }
 
 void ScrollView::ScrollBy(float distance) {
@@ -26,14 +24,9 @@ void ScrollView::ScrollBy(float distance) {
     _offset = std::clamp(std::min(_offset, travel) + distance, 0.f, travel);
 }
 
-float ScrollView::Along(Vector2 pixels) const {
-    return (_isHorizontal ? -pixels.x : pixels.y) / Canvas::ScreenScale();
-}
-
 void ScrollView::Arrange(const SceneObject& child, Rect& area) const {
     if (!_content || &child != &_content->Object()) return;
-    const float offset = std::min(_offset, Travel(area.Size()));
-    area = area.Moved(_isHorizontal ? Vector2(-offset, 0) : Vector2(0, offset));
+    area = area.Moved({0, std::min(_offset, Travel(area.Size()))});
 }
 
 void ScrollView::OnFrame() {
@@ -49,14 +42,14 @@ void ScrollView::OnFrame() {
 void ScrollView::OnPointerDown(const PointerEvent& event) {
     if (_pointerId) return;
     _pointerId = event.PointerId;
-    _pointerPosition = event.Position;
+    _pointerHeight = event.Position.y;
     _speed = 0;
     _draggedThisFrame = 0;
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
     if (event.PointerId != _pointerId) return;
-    const float distance = Along(event.Position - std::exchange(_pointerPosition, event.Position));
+    const float distance = (event.Position.y - std::exchange(_pointerHeight, event.Position.y)) / Canvas::ScreenScale();
     _draggedThisFrame += distance;
     ScrollBy(distance);
 }

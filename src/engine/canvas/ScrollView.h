@@ -8,15 +8,13 @@
 
 namespace hop {
 
-/// A window onto a larger child, which a drag or the wheel moves. A drag that starts on a button in it scrolls too.
+/// A window onto a taller child, which a drag or the wheel moves. A drag that starts on a button in it scrolls too.
 class ScrollView : public Mask, public PointerHandler {
 public:
     static void Describe(Schema<ScrollView>& schema);
 
     /// Moves the content so many units towards its end.
     void ScrollBy(float distance);
-    /// The part of a movement on the screen that runs along the view, in units towards the content's end.
-    float Along(Vector2 pixels) const;
 
     void Arrange(const SceneObject& child, Rect& area) const override;
 
@@ -29,13 +27,12 @@ private:
     /// How far the content can move in a view of this size.
     float Travel(Vector2 viewSize) const;
 
-    Ref<RectTransform> _content;  ///< A child, anchored to the top, or to the left of a horizontal view.
-    bool _isHorizontal = false;
+    Ref<RectTransform> _content;  ///< A child, anchored to the top.
     float _offset = 0;
     float _speed = 0;
     float _draggedThisFrame = 0;
     std::optional<int> _pointerId;
-    Vector2 _pointerPosition;
+    float _pointerHeight = 0;  ///< In pixels.
 };
 
 }  // namespace hop

@@ -36,8 +36,8 @@ constexpr StepSet OverriddenSteps() {
     return HOP_STEP_IF_OVERRIDDEN(PhysicsStep, OnPhysicsStep) | HOP_STEP_IF_OVERRIDDEN(Frame, OnFrame) |
            HOP_STEP_IF_OVERRIDDEN(AfterFrame, OnAfterFrame) | HOP_STEP_IF_OVERRIDDEN(TriggerEnter, OnTriggerEnter) |
            HOP_STEP_IF_OVERRIDDEN(TriggerStay, OnTriggerStay) | HOP_STEP_IF_OVERRIDDEN(TriggerExit, OnTriggerExit) |
-           HOP_STEP_IF_OVERRIDDEN(Collision, OnCollisionEnter) | HOP_STEP_IF_OVERRIDDEN(Collision, OnCollisionExit) |
-           HOP_STEP_IF_OVERRIDDEN(Press, OnPress) | HOP_STEP_IF_OVERRIDDEN(Moved, OnMoved);
+           HOP_STEP_IF_OVERRIDDEN(Collision, OnCollisionEnter) | HOP_STEP_IF_OVERRIDDEN(Press, OnPress) |
+           HOP_STEP_IF_OVERRIDDEN(Moved, OnMoved);
 }
 
 #undef HOP_STEP_IF_OVERRIDDEN

@@ -27,7 +27,7 @@ NodePtr Member(const Node& node, std::string_view name) {
 }  // namespace
 
 void Scope::Bind(std::string_view name, NodePtr value, Reach reach) {
-    _bindings.push_back({name, std::move(value), reach});
+    _bindings.push_back({std::string(name), std::move(value), reach});
 }
 
 NodePtr Scope::FindName(std::string_view name, SourceLine where) const {

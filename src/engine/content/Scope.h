@@ -31,7 +31,7 @@ public:
 
 private:
     struct Binding {
-        std::string_view Name;
+        std::string Name;
         NodePtr Value;
         Reach Reaches;
     };

@@ -49,7 +49,6 @@ void NoteWindowEvent(const SDL_WindowEvent& event, SystemEvents& events) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_FOCUS_GAINED: events.IsMinimised = false; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: events.WasResized = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: Input::ReleaseAll(); break;
         default: break;
     }

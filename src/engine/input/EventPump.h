@@ -8,7 +8,6 @@ namespace hop {
 struct SystemEvents {
     bool WantsQuit = false;
     std::optional<bool> IsMinimised;  ///< Set when the app went to the background or returned.
-    bool WasResized = false;
 };
 
 /// Empties the system's event queue, passing keys, mouse and fingers on to `Input`. Call it before each frame.

@@ -20,16 +20,6 @@ float Degrees360(float radians) {
     return degrees < -1e-3f ? degrees + 360 : std::max(degrees, 0.f);
 }
 
-template <class T>
-T Spring(T from, T to, T& velocity, float smoothTime, float deltaTime) {
-    const float frequency = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-frequency * deltaTime);
-    const T offset = from - to;
-    const T drift = (velocity + offset * frequency) * deltaTime;
-    velocity = (velocity - drift * frequency) * decay;
-    return to + (offset + drift) * decay;
-}
-
 }  // namespace
 
 float InverseLerp(float from, float to, float value) {
@@ -40,25 +30,19 @@ float Repeat(float value, float length) {
     return length > 0 ? std::clamp(value - std::floor(value / length) * length, 0.f, length) : 0;
 }
 
-float MoveTowards(float from, float to, float maxStep) {
-    return std::abs(to - from) <= maxStep ? to : from + std::copysign(1.f, to - from) * maxStep;
-}
-
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;
 }
 
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime) {
-    return Spring(from, to, velocity, smoothTime, deltaTime);
-}
-
 float SmoothDampAngle(float from, float to, float& velocity, float smoothTime, float deltaTime) {
-    return Spring(from, from + DeltaAngle(from, to), velocity, smoothTime, deltaTime);
-}
-
-Vector3 SmoothDamp(Vector3 from, Vector3 to, Vector3& velocity, float smoothTime, float deltaTime) {
-    return Spring(from, to, velocity, smoothTime, deltaTime);
+    const float frequency = 2 / std::max(smoothTime, 1e-4f);
+    const float decay = std::exp(-frequency * deltaTime);
+    const float target = from + DeltaAngle(from, to);
+    const float offset = from - target;
+    const float drift = (velocity + offset * frequency) * deltaTime;
+    velocity = (velocity - drift * frequency) * decay;
+    return target + (offset + drift) * decay;
 }
 
 int SaturatingAdd(int a, int b) {

@@ -49,15 +49,11 @@ inline float Ratio(float part, float whole) {
 /// `value` wrapped into 0..length.
 float Repeat(float value, float length);
 
-float MoveTowards(float from, float to, float maxStep);
-
 /// The shorter turn between two angles, -180..180.
 float DeltaAngle(float from, float to);
 
-/// One step of a critically damped spring that reaches its target in about `smoothTime`.
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);
+/// One step of a critically damped spring that turns an angle onto its target in about `smoothTime`.
 float SmoothDampAngle(float from, float to, float& velocity, float smoothTime, float deltaTime);
-Vector3 SmoothDamp(Vector3 from, Vector3 to, Vector3& velocity, float smoothTime, float deltaTime);
 
 /// Integer arithmetic that stops at the ends of the range instead of wrapping. `ToInt` drops the fraction.
 int SaturatingAdd(int a, int b);

@@ -35,13 +35,6 @@ float Random::Value() {
     return static_cast<float>(Next() >> 8) / 0xffffff;
 }
 
-Vector2 Random::InsideUnitCircle() {
-    while (true) {
-        const Vector2 point{Range(-1.f, 1.f), Range(-1.f, 1.f)};
-        if (SquaredLength(point) <= 1) return point;
-    }
-}
-
 Vector3 Random::InsideUnitSphere() {
     while (true) {
         const Vector3 point{Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f)};

@@ -23,7 +23,6 @@ public:
     /// 0..1.
     float Value();
 
-    Vector2 InsideUnitCircle();
     Vector3 InsideUnitSphere();
 
 private:

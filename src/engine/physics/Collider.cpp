@@ -13,16 +13,6 @@ Collider::Collider() : _proxy(std::make_unique<Proxy>(Proxy{.Owner = this})) {}
 
 Collider::~Collider() = default;
 
-void Collider::SetTrigger(bool isTrigger) {
-    _isTrigger = isTrigger;
-    Reshaped();
-}
-
-void Collider::SetCenter(Vector3 center) {
-    _center = center;
-    Reshaped();
-}
-
 void Collider::OnEnable() {
     PerRun<PhysicsWorld>().Index.Add(*_proxy);
 }

@@ -19,10 +19,6 @@ public:
     ~Collider() override;
 
     bool IsTrigger() const { return _isTrigger; }
-    void SetTrigger(bool isTrigger);
-    /// In the object's own space.
-    Vector3 Center() const { return _center; }
-    void SetCenter(Vector3 center);
 
     /// These two are in the world, as the object stands now, switched on or not.
     virtual Solid Shape() const = 0;
@@ -41,12 +37,12 @@ protected:
 private:
     friend class ColliderIndex;
 
-    Vector3 _center;
+    Vector3 _center;  ///< In the object's own space.
     bool _isTrigger = false;
     std::unique_ptr<Proxy> _proxy;
 };
 
-/// Two solid colliders have met or parted.
+/// Two solid colliders have met.
 struct Collision {
     Collider& Other;
 };

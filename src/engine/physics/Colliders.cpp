@@ -20,11 +20,6 @@ void BoxCollider::Describe(Schema<BoxCollider>& schema) {
     schema.Field("size", &BoxCollider::_size);
 }
 
-void BoxCollider::SetSize(Vector3 size) {
-    _size = size;
-    Reshaped();
-}
-
 Solid BoxCollider::Shape() const {
     return Placed(Solid::Kind::Box, glm::abs(_size) * Stretch() / 2.f);
 }
@@ -32,11 +27,6 @@ Solid BoxCollider::Shape() const {
 void SphereCollider::Describe(Schema<SphereCollider>& schema) {
     schema.Extends<Collider>();
     schema.Field("radius", &SphereCollider::_radius);
-}
-
-void SphereCollider::SetRadius(float radius) {
-    _radius = radius;
-    Reshaped();
 }
 
 Solid SphereCollider::Shape() const {
@@ -52,11 +42,6 @@ void UprightCollider::Describe(Schema<UprightCollider>& schema) {
 
 void UprightCollider::SetRadius(float radius) {
     _radius = radius;
-    Reshaped();
-}
-
-void UprightCollider::SetHeight(float height) {
-    _height = height;
     Reshaped();
 }
 

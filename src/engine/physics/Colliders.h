@@ -11,8 +11,6 @@ class BoxCollider : public Collider {
 public:
     static void Describe(Schema<BoxCollider>& schema);
 
-    Vector3 Size() const { return _size; }
-    void SetSize(Vector3 size);
     Solid Shape() const override;
 
 private:
@@ -24,8 +22,6 @@ class SphereCollider : public Collider {
 public:
     static void Describe(Schema<SphereCollider>& schema);
 
-    float Radius() const { return _radius; }
-    void SetRadius(float radius);
     Solid Shape() const override;
 
 private:
@@ -37,11 +33,7 @@ class UprightCollider : public Collider {
 public:
     static void Describe(Schema<UprightCollider>& schema);
 
-    float Radius() const { return _radius; }
     void SetRadius(float radius);
-    /// From end to end.
-    float Height() const { return _height; }
-    void SetHeight(float height);
 
 protected:
     float ScaledRadius() const;
@@ -49,7 +41,7 @@ protected:
 
 private:
     float _radius = 0.5f;
-    float _height = 2;
+    float _height = 2;  ///< From end to end.
 };
 
 /// A pillar with round ends. One that is wider than high is a ball.

@@ -119,8 +119,8 @@ void Contacts::Tell(News news, const Pair& pair) {
 
 void Contacts::Tell(News news, bool isTrigger, SceneObject& object, Collider& other) {
     if (!isTrigger) {
-        const auto step = news == News::Enter ? &Component::OnCollisionEnter : &Component::OnCollisionExit;
-        object.Visit(Step::Collision, [&](Component& component) { (component.*step)({other}); });
+        if (news != News::Enter) return;
+        object.Visit(Step::Collision, [&](Component& component) { component.OnCollisionEnter({other}); });
     } else if (news == News::Enter) {
         object.Visit(Step::TriggerEnter, [&](Component& component) { component.OnTriggerEnter(other); });
     } else if (news == News::Stay) {

@@ -19,7 +19,6 @@ public:
 
     /// The points did not all lie in one plane.
     bool HasVolume() const { return _faces.size() >= 4; }
-    const std::vector<Face>& Faces() const { return _faces; }
     /// Padded to four floats, as Bullet reads them.
     const std::vector<Vector4>& Corners() const { return _corners; }
 

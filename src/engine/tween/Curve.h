@@ -16,7 +16,6 @@ public:
 
     /// 0 for an empty curve.
     float Evaluate(float time) const;
-    bool IsEmpty() const { return _keys.empty(); }
 
     friend void ReadValue(const Value& value, Curve& out);
 

@@ -61,11 +61,6 @@ Tween Tween::Move(const Component* owner, SceneObject& target, Vector3 to, float
     return Tween(ChangeVector<&SceneObject::Position, &SceneObject::SetPosition>(Create(owner, duration, &target, to)));
 }
 
-Tween Tween::LocalMove(const Component* owner, SceneObject& target, Vector3 to, float duration) {
-    RunningTween& tween = Create(owner, duration, &target, to);
-    return Tween(ChangeVector<&SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(tween));
-}
-
 Tween Tween::LocalMoveBy(const Component* owner, SceneObject& target, Vector3 offset, float duration) {
     RunningTween& tween = Create(owner, duration, &target, offset);
     tween.Apply = [](RunningTween& self, float progress) {

@@ -41,7 +41,6 @@ public:
     }
 
     static Tween Move(const Component* owner, SceneObject& target, Vector3 to, float duration);
-    static Tween LocalMove(const Component* owner, SceneObject& target, Vector3 to, float duration);
     /// Adds to the local position bit by bit, so that it adds up with whatever else moves the target.
     static Tween LocalMoveBy(const Component* owner, SceneObject& target, Vector3 offset, float duration);
     /// These two go the shortest way.

@@ -66,7 +66,6 @@ public:
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionExit(const Collision& /*collision*/) {}
     /// A pointer went down on one of the object's colliders.
     virtual void OnPress() {}
     /// The object's world transform has changed since it was last read. Only take note here, and read it later:

@@ -53,7 +53,7 @@ void Engine::Frame(float seconds) {
     world.Run(Step::AfterFrame);
     Run({Phase::LateTweens, Phase::Cameras, Phase::Effects});
     Settle();
-    Run({Phase::Layout, Phase::Audio, Phase::Commit});
+    Run({Phase::Audio, Phase::Commit});
 }
 
 void Engine::Settle() {

@@ -35,7 +35,6 @@ enum class Phase {
     Cameras,
     Effects,
     // Then destruction and a pending scene load.
-    Layout,
     Audio,
     Commit,
 };

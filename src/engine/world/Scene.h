@@ -31,10 +31,7 @@ CallbackList<>& Unloading();
 /// The objects without a parent, persistent ones included, oldest first.
 const std::vector<SceneObject*>& Roots();
 
-/// Follows a path of names from the top, as "Level/Bridge".
-SceneObject* Find(std::string_view path);
-
-/// The same, but the path may start at any depth: the first such object in document order.
+/// Follows a path of names, as "Level/Bridge", that may start at any depth: the first such object in document order.
 SceneObject* FindAnywhere(std::string_view path);
 
 /// These two walk the whole scene: keep what they find.

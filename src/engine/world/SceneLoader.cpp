@@ -72,11 +72,6 @@ const std::vector<SceneObject*>& Roots() {
     return PerRun<World>().Roots();
 }
 
-SceneObject* Find(std::string_view path) {
-    const auto root = std::ranges::find(Roots(), CutAt(path, '/'), &SceneObject::Name);
-    return root == Roots().end() ? nullptr : (*root)->Find(path);
-}
-
 SceneObject* FindAnywhere(std::string_view path) {
     const std::string_view name = CutAt(path, '/');
     std::vector<SceneObject*> open(Roots().rbegin(), Roots().rend());

@@ -17,6 +17,7 @@ SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
 
 void SceneObject::Destroy() {
     if (std::exchange(_isDestroyed, true)) return;
+    _isActiveSelf = false;
     PerRun<World>().DestroyAtEndOfFrame(*this);
     PerRun<World>().RefreshActivity(*this);
 }
@@ -39,7 +40,9 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetActive(bool isActive) {
-    if (std::exchange(_isActiveSelf, isActive) != isActive) PerRun<World>().RefreshActivity(*this);
+    if (_isDestroyed || isActive == _isActiveSelf) return;
+    _isActiveSelf = isActive;
+    PerRun<World>().RefreshActivity(*this);
 }
 
 void SceneObject::SetParent(SceneObject* parent, Keep keep) {
@@ -68,16 +71,6 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 
 void SceneObject::Detach() {
     std::erase(Siblings(), this);
-}
-
-int SceneObject::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
-void SceneObject::SetSiblingIndex(int index) {
-    Detach();
-    std::vector<SceneObject*>& siblings = Siblings();
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {

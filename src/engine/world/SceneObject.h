@@ -61,8 +61,6 @@ public:
     /// Makes it the last child of `parent`, or a root.
     void SetParent(SceneObject* parent, Keep keep = Keep::World);
     const std::vector<SceneObject*>& Children() const { return _children; }
-    int SiblingIndex() const;
-    void SetSiblingIndex(int index);
     /// It is `ancestor`, or stands below it.
     bool IsWithin(const SceneObject& ancestor) const;
     /// Follows a path of child names, as "Body/Head". Null when it leads nowhere.

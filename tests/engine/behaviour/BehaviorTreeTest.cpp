@@ -64,6 +64,23 @@ TEST_F(BehaviorTreeTest, ABranchThatFinishesOutlastsItsCondition) {
     EXPECT_EQ(CountAt("Begun"), 0);
 }
 
+TEST_F(BehaviorTreeTest, ATaskThatSwitchesItsTreeOffIsTheLastToRun) {
+    Load(R"(
+- name: Actor
+  BehaviorTree: {root: Root}
+  children:
+    - name: Root
+      Sequence: {}
+      children:
+        - Do: {event: {on: ~Actor, call: SetActive, arg: false}}
+        - {name: After, Tally: {}, Do: {event: Tally.Add}}
+        - {name: Chore, Wait: {}}
+)");
+    TickAfter(0, false);
+    EXPECT_EQ(CountAt("After"), 0);
+    EXPECT_FALSE(Find<Task>("Chore").IsRunning());
+}
+
 TEST_F(BehaviorTreeTest, MisplacedTasksAreContentErrors) {
     EXPECT_NE(FaultOf("[{Wait: {}}]").find("below a BehaviorTree"), std::string::npos);
     EXPECT_NE(FaultOf("[{BehaviorTree: {root: Go}, children: [{name: Go, Patrol: {points: P}}]}]").find("NavAgent"),

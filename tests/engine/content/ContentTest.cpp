@@ -41,6 +41,12 @@ TEST_F(ContentTest, TemplatesTakeParametersOverridesAndRepeats) {
     EXPECT_EQ(Find<Probe>("Changed").Text, "kept");
 }
 
+TEST_F(ContentTest, ALetTakesAConstantThatIsMadeOfOthers) {
+    AddFile("constants/theme", "{testBase: 2, testTheme: {theNumberThatTheThemeBrings: $(testBase * 3)}}");
+    Load("[{name: A, let: $testTheme, Probe: {number: $theNumberThatTheThemeBrings}}]");
+    EXPECT_EQ(Find<Probe>("A").Number, 6);
+}
+
 TEST_F(ContentTest, FormulasWorkOut) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"$(1 + 2 * 3 - -1)", "8"},

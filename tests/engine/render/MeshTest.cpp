@@ -7,11 +7,11 @@ namespace {
 using MeshTest = TestRun;
 
 TEST_F(MeshTest, EveryShapeIsClosedFacesOutwardsAndStaysInItsBox) {
-    for (const std::string_view name : EnumNames<Shape>()) {
-        const Form form{*ParseEnum<Shape>(name), {4, 1, 3}, 0.2f};
+    for (size_t shape = 0; shape < EnumNames<Shape>().size(); ++shape) {
+        const Form form{static_cast<Shape>(shape), {4, 1, 3}, 0.2f};
         if (form.Shape == Shape::Plane) continue;
         for (int detail = 0; detail <= kFinestDetail; ++detail) {
-            SCOPED_TRACE(Format("{} at detail {}", name, detail));
+            SCOPED_TRACE(Format("{} at detail {}", EnumName(form.Shape), detail));
             const Mesh& mesh = SharedMesh(form.Shape, detail);
             const Fitting fitting(mesh, form);
             const auto at = [&](int index) { return fitting.Position(mesh.Points[index]); };

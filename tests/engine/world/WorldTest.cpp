@@ -28,6 +28,15 @@ TEST_F(WorldTest, AStepMayDestroyItsOwnObjectAndHandlesHoldUntilTheFrameEnds) {
     EXPECT_EQ(NextFrameDiary(), "C.Frame");
 }
 
+TEST_F(WorldTest, ASearchFindsAReplacementRatherThanWhatWasJustDestroyed) {
+    Load("[{name: Holder, children: [{name: Old, Probe: }]}]");
+    Find("Old").Destroy();
+    Find("Old").SetActive(true);
+    const Probe& replacement = SceneObject::Create("New", &Find("Holder")).Add<Probe>();
+    EXPECT_EQ(Find("Holder").GetInChildren<Probe>(), &replacement);
+    EXPECT_EQ(Scene::FindAll<Probe>().size(), 1);
+}
+
 TEST_F(WorldTest, SwitchingFromInsideASwitchKeepsEnableAndDisablePaired) {
     Load(kThree);
     Find("A").SetActive(false);
