@@ -30,10 +30,16 @@ constexpr float kShortestFringe = 5;
 /// A mesh is broad when its largest face, turned to the eye, would cover this much of the screen.
 constexpr float kBroadShare = 0.06f;
 
-/// The height of the top of a mesh's box.
-float TopOf(const MeshRenderer& renderer, Vector4 bounds) {
+/// A broad mesh is a floor when it is at least this many times as wide as it is high.
+constexpr float kFloorFlatness = 4;
+
+/// The groups of broad meshes, in the order in which they are drawn.
+enum BroadGroup { kFloors, kBulk, kSeas };
+
+/// How high a mesh's box stands in the world.
+float HeightOf(const MeshRenderer& renderer) {
     const Matrix4& matrix = renderer.Object().WorldMatrix();
-    return bounds.y + Dot(glm::abs(Vector3(matrix[0].y, matrix[1].y, matrix[2].y)), renderer.Form().Size) / 2;
+    return Dot(glm::abs(Vector3(matrix[0].y, matrix[1].y, matrix[2].y)), renderer.Form().Size);
 }
 
 }  // namespace
@@ -192,12 +198,14 @@ void Painter::Consider(const MeshRenderer& renderer, Vector4 bounds, const View&
         return _seeThroughItems.push_back(item);
     }
 
-    // What hides most comes first: the turf before the soil under it, near before far, the sea last.
+    // What hides most comes first: nearby floors from the highest down, then near before far, the sea last.
     item.State.IsShadowed = isShadowed && material.Glow < 1 && !isSea;
     const Vector3 size = form.Size * scale;
     if (std::max({size.x * size.y, size.y * size.z, size.z * size.x}) > kBroadShare * view.Size.x * view.Size.y) {
-        item.Group = isSea ? 2 : (item.State.IsShadowed ? 0 : 1);
-        item.Order = -TopOf(renderer, bounds);
+        const float height = HeightOf(renderer);
+        const bool isFloor = height * kFloorFlatness < 2 * bounds.w && item.State.IsShadowed;
+        item.Group = isSea ? kSeas : (isFloor ? kFloors : kBulk);
+        item.Order = isFloor ? -(bounds.y + height / 2) : distance;
         return _broadItems.push_back(item);
     }
     item.Group = (item.State.IsShadowed ? 0 : Batch::kParticleSheet) - sheet;

@@ -109,10 +109,14 @@ Gpu::Texture PaintPattern(Pattern pattern) {
     return Paint([pattern](Vector2 at) { return InkAt(pattern, at); });
 }
 
-std::optional<Vector3> GridOf(Pattern pattern) {
-    if (pattern == Pattern::Checks) return Vector3(0.5f, 0, 2);
-    if (pattern == Pattern::Tiles) return Vector3(0.05f, -0.025f, 1);
-    return std::nullopt;
+std::optional<Grid> GridOf(Pattern pattern) {
+    switch (pattern) {
+        case Pattern::Checks: return Grid{.Width = {0.5f, 0.5f}, .Overlap = 2};
+        case Pattern::Bands: return Grid{.Width = {0, 0.5f}, .Start = -0.25f};
+        case Pattern::Zigzag: return Grid{.Width = {0, 0.4f}, .Start = -0.2f, .Zigzag = 0.25f};
+        case Pattern::Tiles: return Grid{.Width = {0.05f, 0.05f}, .Start = -0.025f};
+        default: return std::nullopt;
+    }
 }
 
 Gpu::Texture PaintParticleLooks() {

@@ -64,7 +64,6 @@ in vec4 vPaper;
 in vec2 vFog;
 #if INKING
 uniform mediump sampler2D pattern;
-uniform vec3 grid;
 in vec4 vInk;
 in vec2 vUv;
 #endif
@@ -76,9 +75,14 @@ in vec4 vShadow;
 out vec4 result;
 
 #if INKING == 2
+uniform vec2 gridWidth;
+uniform float gridStart;
+uniform float gridOverlap;
+uniform float gridZigzag;
+
 // The width of all the lines that lie before a point.
 vec2 linesUpTo(vec2 at) {
-    return floor(at) * grid.x + min(fract(at), grid.x);
+    return floor(at) * gridWidth + min(fract(at), gridWidth);
 }
 #endif
 
@@ -87,10 +91,11 @@ void main() {
 #if INKING == 1
     color = mix(color, vInk, texture(pattern, vUv).r);
 #elif INKING == 2
-    vec2 pixel = fwidth(vUv) + 1e-4;
-    vec2 from = fract(vUv - grid.y - pixel * 0.5);
-    vec2 lines = (linesUpTo(from + pixel) - min(from, grid.x)) / pixel;
-    color = mix(color, vInk, lines.x + lines.y - grid.z * lines.x * lines.y);
+    vec2 at = vUv + vec2(0.0, gridZigzag * (1.0 - abs(fract(vUv.x * 2.0) * 2.0 - 1.0)));
+    vec2 pixel = fwidth(at) + 1e-4;
+    vec2 from = fract(at - gridStart - pixel * 0.5);
+    vec2 lines = (linesUpTo(from + pixel) - min(from, gridWidth)) / pixel;
+    color = mix(color, vInk, lines.x + lines.y - gridOverlap * lines.x * lines.y);
 #endif
 #if SHADOW
     vec2 offCenter = vShadow.xy - 0.5;

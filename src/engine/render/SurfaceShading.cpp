@@ -22,11 +22,15 @@ void SurfaceShading::Begin(const View& view, const Lighting& light, const Shadow
 }
 
 void SurfaceShading::Use(Batch::State state, bool isBlended) {
-    const std::optional<Vector3> grid = isBlended ? std::nullopt : GridOf(Pattern{state.Sheet});
+    const std::optional<Grid> grid = isBlended ? std::nullopt : GridOf(Pattern{state.Sheet});
     const Inking inking = grid ? kGrid : (state.Sheet != 0 ? kSheet : kPlain);
     const Gpu::Program& program = UseProgram(inking, state.IsShadowed, isBlended);
-    if (inking == kGrid) program.Set("grid", *grid);
     if (inking == kSheet) Sheet(state.Sheet).Bind();
+    if (!grid) return;
+    program.Set("gridWidth", grid->Width);
+    program.Set("gridStart", grid->Start);
+    program.Set("gridOverlap", grid->Overlap);
+    program.Set("gridZigzag", grid->Zigzag);
 }
 
 void SurfaceShading::PaintAllSheets() {
