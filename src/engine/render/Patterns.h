@@ -9,8 +9,8 @@ namespace hop {
 /// One repeat of a pattern: how much ink lies where.
 Gpu::Texture PaintPattern(Pattern pattern);
 
-/// A pattern that is no more than two sets of lines, which a shader works out faster and sharper than it can look it up.
-/// Measures are in repeats.
+/// A pattern that is no more than two sets of lines, which a shader works out faster and sharper than it can look it
+/// up. Measures are in repeats.
 struct Grid {
     Vector2 Width;
     float Start = 0;
