@@ -60,20 +60,34 @@ dtPolyRef Corridor::LinkUnderfoot() const {
 }
 
 Corridor::Leg Corridor::Ahead() {
-    if (const dtPolyRef link = LinkUnderfoot()) return {Position(), 0, Position(), link};
+    if (const dtPolyRef link = LinkUnderfoot()) return {.Corner = Position(), .End = Position(), .Link = link};
 
     std::array<Vector3, kCornersAhead> corners;
     std::array<unsigned char, kCornersAhead> flags{};
     std::array<dtPolyRef, kCornersAhead> polygons{};
     const int count = _polygons.findCorners(&corners[0].x, flags.data(), polygons.data(), kCornersAhead, Mesh().Query(),
                                             Mesh().Filter());
-    Leg leg{.Corner = count > 0 ? corners[0] : Position(), .End = Position()};
+    Leg leg{.Corner = count > 0 ? corners[0] : Position(), .Beyond = count > 1 ? polygons[0] : 0, .End = Position()};
     for (int i = 0; i < count; ++i) leg.Length += Distance(std::exchange(leg.End, corners[i]), corners[i]);
     if (count > 0 && (flags[count - 1] & DT_STRAIGHTPATH_OFFMESH_CONNECTION)) leg.Link = polygons[count - 1];
 
     // The search goes by the middles of edges, and so bends round corners that open ground does not have.
     if (count > 1) _polygons.optimizePathVisibility(&corners[1].x, kShortcutRange, Mesh().Query(), Mesh().Filter());
     return leg;
+}
+
+// Moving there is not enough. On the seam of two tiles a step past the corner can end in a polygon before it, and the
+// corner would draw the walker back for ever.
+void Corridor::TurnCorner(const Leg& leg) {
+    MoveTowards(leg.Corner);
+    const std::span<const dtPolyRef> way(_polygons.getPath(), _polygons.getPathCount());
+    const auto beyond = std::ranges::find(way, leg.Beyond);
+    if (beyond == way.end()) return;
+
+    std::array<dtPolyRef, NavMesh::kLongestPath + 1> rest{};
+    std::copy(beyond, way.end(), rest.begin());
+    const Vector3 target = Target();
+    _polygons.setCorridor(&target.x, rest.data(), static_cast<int>(way.end() - beyond));
 }
 
 std::optional<NavCrossing> Corridor::Enter(dtPolyRef link) {

@@ -12,7 +12,8 @@ class Corridor {
 public:
     /// What lies ahead, up to the next link.
     struct Leg {
-        Vector3 Corner;  ///< The next one.
+        Vector3 Corner;        ///< The next one.
+        dtPolyRef Beyond = 0;  ///< The polygon that the way enters there, if it goes on.
         float Length = 0;
         Vector3 End;
         dtPolyRef Link = 0;  ///< The one that starts at the end, if any.
@@ -32,6 +33,8 @@ public:
     bool Plan(Vector3 target, NavPath& path);
     void DropPlan();
     Leg Ahead();
+    /// Steps onto the leg's corner, and leaves behind the polygons that lead up to it.
+    void TurnCorner(const Leg& leg);
     /// Takes its own position to the far end.
     std::optional<NavCrossing> Enter(dtPolyRef link);
 

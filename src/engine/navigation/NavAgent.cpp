@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kArrived = 0.01f;
 constexpr float kAtLink = 0.2f;
+constexpr float kAtCorner = 0.02f;  ///< Detour stops reporting a corner at half this distance.
 constexpr float kLongestShove = 3;  ///< Moved further than this at once, it has been put somewhere else.
 
 }  // namespace
@@ -137,7 +138,9 @@ void NavAgent::Walk(float seconds) {
     const Vector3 position = _corridor->Position();
     const Vector3 toCorner = Flat(leg.Corner - position);
     _velocity = Normalized(toCorner) * pace;
-    _corridor->MoveTowards(position + ClampLength(toCorner, std::min(pace * seconds, left)));
+    const float stride = std::min(pace * seconds, left);
+    if (stride + kAtCorner >= Length(toCorner)) return _corridor->TurnCorner(leg);
+    _corridor->MoveTowards(position + Normalized(toCorner) * stride);
 }
 
 void NavAgent::Cross(float seconds) {
