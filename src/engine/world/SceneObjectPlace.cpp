@@ -8,6 +8,15 @@ namespace {
 /// Whatever goes further than this in one physics step did not travel there.
 constexpr float kTeleportDistance = 3;
 
+/// The product with a turn about Y alone, which is most turns, in half the multiplications.
+Quaternion Yawed(Quaternion rotation, float yaw) {
+    const Quaternion turn = Euler({0, yaw, 0});
+    const float c = turn.w;
+    const float s = turn.y;
+    return {rotation.w * c - rotation.y * s, rotation.x * c - rotation.z * s, rotation.y * c + rotation.w * s,
+            rotation.z * c + rotation.x * s};
+}
+
 }  // namespace
 
 void SceneObject::SetLocalPosition(Vector3 position) {
@@ -33,7 +42,8 @@ void SceneObject::SetLocalScale(Vector3 scale) {
 }
 
 void SceneObject::Rotate(Vector3 angles) {
-    const Quaternion turned = _local.Rotation * Euler(angles);
+    const Quaternion turned =
+        angles.x == 0 && angles.z == 0 ? Yawed(_local.Rotation, angles.y) : _local.Rotation * Euler(angles);
     // One Newton step keeps it at unit length, which endless turning would wear away.
     SetLocalRotation(turned * (1.5f - 0.5f * glm::dot(turned, turned)));
 }

@@ -93,6 +93,16 @@ TEST_F(WorldTest, PlacesFollowParentsAndSurviveReparenting) {
     EXPECT_LT(Distance(b.Scale(), Vector3(2)), 1e-5f);
 }
 
+TEST_F(WorldTest, TurningAboutUpAloneAgreesWithTheWholeTurn) {
+    Load("[{name: A, rotate: [20, 40, -10]}]");
+    SceneObject& a = Find("A");
+    for (const float yaw : {0.5f, -3.f, 170.f}) {
+        const Quaternion expected = a.LocalRotation() * Euler(0, yaw, 0);
+        a.Rotate({0, yaw, 0});
+        EXPECT_LT(glm::length(a.LocalRotation() - expected), 1e-5f) << yaw;
+    }
+}
+
 class Walker : public Component {
 public:
     float Stride = 0.1f;
