@@ -220,7 +220,8 @@ void PutLidLast(Mesh& mesh) {
     const auto isBelowLid = [&](const std::array<uint16_t, 3>& triangle) {
         return std::ranges::any_of(triangle, [&](uint16_t point) { return mesh.Points[point].Normal.y < 0.999f; });
     };
-    mesh.LidTriangles = std::ranges::stable_partition(mesh.Triangles, isBelowLid).size();
+    const auto lid = std::stable_partition(mesh.Triangles.begin(), mesh.Triangles.end(), isBelowLid);
+    mesh.LidTriangles = static_cast<size_t>(mesh.Triangles.end() - lid);
 }
 
 void FindNeighbours(Mesh& mesh) {
