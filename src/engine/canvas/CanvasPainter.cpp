@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/base/PerRun.h"
 #include "engine/canvas/CanvasWalk.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Screen.h"

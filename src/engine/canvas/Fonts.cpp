@@ -49,7 +49,7 @@ struct Fonts::State {
             std::copy_n(field.Texels.begin() + row * size.x, size.x,
                         Atlas.begin() + (Cursor.y + row) * kAtlasSize + Cursor.x);
         }
-        const Rect texels{Cursor, Cursor + size};
+        Rect texels{Cursor, Cursor + size};
         Cursor.x += size.x + 1;
         ++AtlasVersion;
         return texels;

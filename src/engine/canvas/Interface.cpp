@@ -1,5 +1,6 @@
 #include "engine/canvas/Interface.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasPainter.h"
 #include "engine/canvas/CanvasWalk.h"

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/world/Engine.h"
+#include "engine/world/Time.h"
 
 namespace hop {
 namespace {

@@ -1,5 +1,6 @@
 #include "engine/physics/CharacterMover.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/physics/Walk.h"
 #include "engine/world/Time.h"
 

@@ -1,5 +1,6 @@
 #include "engine/physics/RigidBody.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace hop {

@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+
+#include "engine/base/Text.h"
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif

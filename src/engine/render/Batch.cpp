@@ -3,6 +3,8 @@
 #include <glm/common.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "engine/world/Time.h"
+
 namespace hop {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "engine/render/BlobShadow.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderScene.h"
 

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RenderScene.h"
 #include "engine/world/Engine.h"

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/world/Engine.h"
+#include "engine/world/Time.h"
 
 namespace hop {
 namespace {

@@ -1,5 +1,6 @@
 #include "engine/render/EffectQuads.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Patterns.h"

@@ -1,8 +1,13 @@
 #include "engine/render/Gpu.h"
 
 #include <array>
+#include <string>
 
 #include <GLES3/gl3.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Text.h"
 
 namespace hop::Gpu {
 namespace {

@@ -1,6 +1,8 @@
 #include "engine/render/LineRenderer.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/render/RenderScene.h"
+#include "engine/world/Time.h"
 
 namespace hop {
 namespace {

@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "engine/base/PerRun.h"
+#include "engine/math/Random.h"
+#include "engine/world/Time.h"
+
 namespace hop {
 namespace {
 
@@ -235,7 +239,8 @@ void FindNeighbours(Mesh& mesh) {
     }
 
     std::map<std::pair<ptrdiff_t, ptrdiff_t>, std::pair<uint16_t, int>> openEdges;
-    for (uint16_t index = 0; index < mesh.Triangles.size(); ++index) {
+    for (size_t place = 0; place < mesh.Triangles.size(); ++place) {
+        const auto index = static_cast<uint16_t>(place);
         mesh.Neighbours.push_back({index, index, index});
         for (int corner = 0; corner < 3; ++corner) {
             const auto& triangle = mesh.Triangles[index];

@@ -1,5 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/RenderScene.h"
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/base/PerRun.h"
 #include "engine/render/EffectQuads.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Shaders.h"

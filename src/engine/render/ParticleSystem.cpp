@@ -1,6 +1,9 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/base/PerRun.h"
+#include "engine/math/Random.h"
 #include "engine/render/RenderScene.h"
+#include "engine/world/Time.h"
 
 namespace hop {
 namespace {

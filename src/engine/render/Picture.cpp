@@ -1,9 +1,11 @@
 #include "engine/render/Picture.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/world/Engine.h"
+#include "engine/world/Time.h"
 
 namespace hop {
 namespace {

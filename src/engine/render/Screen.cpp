@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <stb_image_write.h>
 
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderScene.h"
@@ -91,8 +93,8 @@ bool Save(const std::filesystem::path& file) {
     return stbi_write_png(file.c_str(), size.x, size.y, 4, pixels.data(), size.x * 4) != 0;
 }
 
-void RequestCapture(std::filesystem::path file) {
-    PerRun<ScreenState>().Capture = std::move(file);
+void RequestCapture(const std::filesystem::path& file) {
+    PerRun<ScreenState>().Capture = file;
 }
 
 CallbackList<const View&>& WorldPass() {

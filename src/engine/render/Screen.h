@@ -25,7 +25,7 @@ bool TakePortraitTurn();
 bool Save(const std::filesystem::path& file);
 
 /// Has the next frame that is drawn saved.
-void RequestCapture(std::filesystem::path file);
+void RequestCapture(const std::filesystem::path& file);
 
 // Both passes start with premultiplied-alpha blending on and face culling off, and may leave any state but the scissor.
 

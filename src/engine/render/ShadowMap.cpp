@@ -4,8 +4,10 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "engine/base/PerRun.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Shaders.h"
+#include "engine/world/Time.h"
 
 namespace hop {
 namespace {

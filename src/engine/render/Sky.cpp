@@ -1,5 +1,6 @@
 #include "engine/render/Sky.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderScene.h"
 

@@ -1,7 +1,9 @@
 #include "engine/render/VirtualCamera.h"
 
+#include "engine/base/PerRun.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/CameraRig.h"
+#include "engine/world/Time.h"
 
 namespace hop {
 namespace {
