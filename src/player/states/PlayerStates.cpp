@@ -43,8 +43,13 @@ BusyState::BusyState(PlayerController& player, std::string_view name, PlayerAnim
     : PlayerStateMachine(player, name), _playerMultiTask(player.Get<PlayerMultiTask>()), _pose(pose) {}
 
 void BusyState::OnEnter() {
-    if (_playerMultiTask) _playerMultiTask->ChangeType(ButtonType::None);
+    PutButtonAway();
     DressModel();
+}
+
+void BusyState::PutButtonAway() {
+    if (!_playerMultiTask) _playerMultiTask = _player.Get<PlayerMultiTask>();
+    if (_playerMultiTask) _playerMultiTask->ChangeType(ButtonType::None);
 }
 
 void BusyState::OnExit() {
@@ -71,9 +76,10 @@ OnJetPackState::OnJetPackState(PlayerController& player)
     : BusyState(player, TypeName<OnJetPackState>(), PlayerAnimState::fly) {}
 
 void OnJetPackState::OnEnter() {
-    BusyState::OnEnter();
+    PutButtonAway();
     _timeJetpack = JetPackTime();
     GuiManager::Instance().ShowJetPackButton(true);
+    DressModel();
 }
 
 void OnJetPackState::OnUpdate() {
@@ -91,8 +97,8 @@ void OnJetPackState::OnExit() {
 }
 
 void OnJetPackState::DressModel() {
-    BusyState::DressModel();
     if (_player.Model()) _player.Model()->ShowJetpack(true);
+    BusyState::DressModel();
 }
 
 void OnJetPackState::CheckTime() {
@@ -144,9 +150,10 @@ OnInteractState::OnInteractState(PlayerController& player)
     : BusyState(player, TypeName<OnInteractState>(), PlayerAnimState::interact) {}
 
 void OnInteractState::OnEnter() {
-    BusyState::OnEnter();
+    PutButtonAway();
     _action.Begin(_player);
     Log::Info("Alooo");
+    DressModel();
 }
 
 void OnInteractState::OnExit() {

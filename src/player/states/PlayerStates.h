@@ -33,6 +33,10 @@ public:
     void OnExit() override;
     void DressModel() override;
 
+protected:
+    /// Hides the context button while the hands are busy.
+    void PutButtonAway();
+
 private:
     Ref<PlayerMultiTask> _playerMultiTask;
     PlayerAnimState _pose;
