@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "player/PlayerRun.h"
+#include "player/abilities/CharacterOrientation.h"
 
 namespace hop {
 namespace {
@@ -111,6 +112,28 @@ TEST_F(PlayerMotion, TheStickFollowsTheCameraWhosePitchIsClamped) {
     EXPECT_NEAR(Position().x, 6, 0.3f);
     EXPECT_NEAR(Position().z, 0, 0.1f);
     EXPECT_NEAR(Player().ModelParent()->EulerAngles().y, 90, 1);
+}
+
+TEST_F(PlayerMotion, TurnsTheShorterWayRoundToWhereTheStickPoints) {
+    Play();
+    SceneObject& model = *Player().ModelParent();
+    const float camera = Camera::Main()->Object().EulerAngles().y;
+    model.SetRotation(Euler(0, camera + 10, 0));
+    // 20 degrees left of the view, which is 330 degrees the other way round.
+    float yaw = model.EulerAngles().y;
+    for (int step = 0; step < 60; ++step) {
+        Find<CharacterOrientation>("Player").SetDirection(Euler(0, -20, 0) * kForward);
+        ASSERT_LE(DeltaAngle(yaw, model.EulerAngles().y), 0) << step;
+        yaw = model.EulerAngles().y;
+    }
+    EXPECT_NEAR(DeltaAngle(yaw, camera - 20), 0, 0.5f);
+}
+
+TEST_F(PlayerMotion, GrabsALadderWithoutAGripFacingIt) {
+    Play("- {layer: Ladder, at: [0, 2, 1.2], rotate: [0, 30, 0], BoxCollider: {size: [2, 4, 0.2]}}");
+    Hold(Key::W);
+    ASSERT_TRUE(Reaches("OnLadderState"));
+    EXPECT_NEAR(Player().ModelParent()->EulerAngles().y, 30, 0.5f);
 }
 
 TEST_F(PlayerMotion, ClimbsALadderAndHopsOntoItsTop) {
