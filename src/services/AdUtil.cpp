@@ -128,8 +128,8 @@ void AdUtil::OnInterEvent(AdEvent event, const AdInfo& ad) {
 }
 
 void AdUtil::FinishInter() {
-    if (CallBackShowInter) CallBackShowInter();
-    CallBackShowInter = nullptr;
+    // Idle before the continuation runs, so that it may ask for the next interstitial.
+    if (const Action callBack = std::exchange(CallBackShowInter, nullptr)) callBack();
     Network().Load(Units().InterAdUnitId);
 }
 

@@ -180,6 +180,14 @@ TEST_F(AdUtilTest, AnInterstitialCanBeAskedForFromInsideAReward) {
     EXPECT_EQ(_continued, 1);
 }
 
+TEST_F(AdUtilTest, AContinuationMayAskForTheNextInterstitial) {
+    StartWith();
+    Ads::ShowInterstitial(Manager(), AdPlacement::continue_checkpoint_button, [this] { AskInterstitial(); });
+    CloseAdAfter(0);
+    EXPECT_EQ(_continued, 1);
+    EXPECT_FALSE(Ad());
+}
+
 TEST_F(AdUtilTest, ReturningToTheAppRestoresTimeAndShowsAPacedAd) {
     StartWith(R"("IsShowAOA": true, "TimeBetweenRefocusShow": 5, "TimeResetRefocusShow": 20)");
     CloseAdAfter(0);
