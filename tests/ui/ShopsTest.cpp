@@ -110,6 +110,20 @@ TEST_F(ShopsTest, EachBoosterOfferGrantsItsOwnBooster) {
     }
 }
 
+TEST_F(ShopsTest, ABoosterOfferPutsTheDurationWhereverItsTextAsksForIt) {
+    LoadCourse(R"(
+- Canvas: {}
+  children:
+    - use: popups/booster-offer
+      name: Twice
+      active: false
+      UIBuyBooster: {_boosterDataList: [{BoosterType: Magnet, BoosterDescription: "{0} s of pull, {0} seconds!"}]})");
+    PrefStatic::CurrentType() = BoosterType::Magnet;
+    Find("Twice").SetActive(true);
+    const int seconds = ToInt(std::rint(Game().MagnetTime()));
+    EXPECT_EQ(Find<Text>("Twice/Panel/Body/Text").String(), Format("{0} s of pull, {0} seconds!", seconds));
+}
+
 TEST_F(ShopsTest, AGoodRatingOpensTheStorePageOnceTheReviewPromptHasBeenUsed) {
     RestartWithConfig(R"({"app_download_link": "https://example.com/hopstacle"})");
     LoadCourse();

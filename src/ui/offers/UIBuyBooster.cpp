@@ -35,12 +35,16 @@ const BoosterKind* KindOf(BoosterType type) {
     return kind == std::end(kBoosters) ? nullptr : kind;
 }
 
+/// Every mark in the description stands for the duration.
 std::string WithDuration(std::string description, const BoosterKind& kind) {
     const GameManager* game = GameManager::Instance();
-    const size_t mark = description.find(kDurationMark);
-    if (!game || mark == std::string::npos) return description;
-    const int seconds = ToInt(std::rint((game->*kind.Duration)()));
-    return description.replace(mark, kDurationMark.size(), Format("{}", seconds));
+    if (!game) return description;
+    const std::string seconds = Format("{}", ToInt(std::rint((game->*kind.Duration)())));
+    for (size_t mark = description.find(kDurationMark); mark != std::string::npos;
+         mark = description.find(kDurationMark, mark + seconds.size())) {
+        description.replace(mark, kDurationMark.size(), seconds);
+    }
+    return description;
 }
 
 }  // namespace
