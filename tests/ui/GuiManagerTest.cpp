@@ -169,10 +169,19 @@ TEST_F(GuiManagerTest, TheCoinBarCountsUpButNeverEndsOnAnOldBalance) {
     EXPECT_EQ(Find("Status/Coins").LocalScale().x, 1);
 }
 
-TEST_F(GuiManagerTest, TheTutorialsSlowMotionEndsWithItsButtonAPopupOrTheLevel) {
+TEST_F(GuiManagerTest, TheTutorialsSlowMotionEndsWithItsButtonOrTheLevel) {
     const Action endings[] = {
         [] { PressKey(Key::E); },
-        [] { Gui().ShowRipGUI(); },
+        [this] {
+            // Behind a popup it waits for the board, and so its button, to come back.
+            Gui().ShowSettings();
+            Wait(0.2f);
+            EXPECT_EQ(Time::Scale(), 0.2f);
+            Gui().ButtonCloseSettings();
+            Frames(2);
+            EXPECT_TRUE(Shows("Press!"));
+            PressKey(Key::E);
+        },
         [this] { LoadCourse(); },
     };
     for (const Action& end : endings) {

@@ -31,8 +31,9 @@ void UITutorialInteract::OnEnable() {
     Listen(&UITutorialInteract::OnTutorial);
 }
 
-/// The button goes with the board, behind a popup or with the level, and then nothing else would end the slow motion.
-void UITutorialInteract::OnDisable() {
+/// Behind a popup the slow motion waits for the board to come back; a level that ends takes its button along, and then
+/// nothing else would end it.
+void UITutorialInteract::OnDestroy() {
     if (_isSlowing) ResetTimeScale();
 }
 

@@ -35,7 +35,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDestroy() override;
     void OnTutorial(const EventActiveTutorialInteractButton& event);
 
     Ref<SceneObject> _objTutorial;
