@@ -32,14 +32,21 @@ void AIBotManager::OnStart() {
         auto* route = checkPoint->Object().GetInChildren<AIPointManager>(Search::All);
         if (route) _listPoints.emplace_back(route);
     }
-    AddListBotAi();
+    if (_maxAi != 0) AddListBotAi();
 }
 
+void AIBotManager::AddListBotAi() {
+    _aiIndex = 0;
+    Start(AddBots());
+}
+
+// Adding again while it is still adding shares the count, so that the two together stop at `_maxAi`.
 Routine AIBotManager::AddBots() {
-    for (int added = 0; added < _maxAi; ++added) {
+    do {
         co_await Seconds{_timeAddBot};
+        ++_aiIndex;
         AddBot();
-    }
+    } while (_aiIndex < _maxAi);
 }
 
 void AIBotManager::AddBot() {
@@ -85,8 +92,8 @@ void AIBotManager::Place(AIBotMovement& bot) {
 }
 
 void AIBotManager::AssignNearPlayer(AIBotMovement& bot) {
-    bot.CheckPoint =
-        std::min(PlayersCheckPoint() + Random::Game().Range(0, 2), static_cast<int>(_listPoints.size()) - 1);
+    const int last = static_cast<int>(_listPoints.size()) - 1;
+    bot.CheckPoint = std::max(std::min(PlayersCheckPoint() + Random::Game().Range(0, 2), last), 0);
     bot.OnCompleted.Add(this, [this](int id, int checkPoint) { OnCompleted(id, checkPoint); });
     bot.OnRespawn.Add(this, [this](int id, int checkPoint) { OnRespawn(id, checkPoint); });
 }

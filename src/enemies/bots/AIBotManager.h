@@ -17,7 +17,7 @@ public:
     /// The player has reached a new checkpoint: bots that are far from it, or finished, come back one by one.
     void Reload();
     /// Adds as many bots again as it started with.
-    void AddListBotAi() { Start(AddBots()); }
+    void AddListBotAi();
 
 private:
     void OnStart() override;
@@ -39,6 +39,7 @@ private:
     Template<AIBotMovement> _aiTemplates;
     int _maxAi = 5;
     float _timeAddBot = 2;  ///< Before each bot that is added or brought back.
+    int _aiIndex = 0;       ///< Bots added since the adding last began.
 
     std::vector<Ref<AIPointManager>> _listPoints;  ///< By checkpoint.
     std::vector<Ref<AIBotMovement>> _listAiBots;   ///< By id.
