@@ -164,8 +164,9 @@ void Health::Shake() {
 }
 
 Routine Health::Jiggle() {
-    for (float elapsed = 0; elapsed < shakeDuration; elapsed += Time::Delta()) {
+    for (float elapsed = 0; elapsed < shakeDuration;) {
         Object().SetLocalPosition(_restPosition + Random::Game().InsideUnitSphere() * shakeMagnitude);
+        elapsed += Time::Delta();
         co_await NextFrame{};
     }
     Object().SetLocalPosition(_restPosition);
