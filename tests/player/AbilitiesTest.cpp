@@ -117,6 +117,17 @@ TEST_F(PlayerAbilities, WorksALeverOnceByWalkingUpToIt) {
     EXPECT_EQ(Logged("Alooo"), 1);
 }
 
+TEST_F(PlayerAbilities, ALeverLeftBeforeTheHandIsOnItStaysOff) {
+    Play(kLever);
+    Hold(Key::W);
+    ASSERT_TRUE(Reaches("OnInteractState"));
+    Hold(Key::W, false);
+    Find("Lever").SetPosition({0, 1, 30});
+    Wait(1.5f);
+    EXPECT_FALSE(Find<Switch>("Lever").IsOn());
+    EXPECT_EQ(State(), "OnGroundState");
+}
+
 TEST_F(PlayerAbilities, ALeverReachedInMidSwingIsWorkedAndTheCharacterIsFreeAfterwards) {
     Play(kLever);
     Hold(Key::W);

@@ -40,11 +40,11 @@ void CharacterInteract::InteractAction() {
 
 Routine CharacterInteract::Active(float delay) {
     co_await Seconds{delay};
-    if (!_playerMultiTask->InteractSwitch) co_return;
+    if (!_playerMultiTask || !_playerMultiTask->InteractSwitch) co_return;
     _playerMultiTask->InteractSwitch->Interact(_character);
     _playerMultiTask->InteractSwitch = nullptr;
     co_await Seconds{kButtonReturnDelay};
-    _playerMultiTask->ChangeToNormal();
+    if (_playerMultiTask) _playerMultiTask->ChangeToNormal();
 }
 
 }  // namespace hop
