@@ -1,5 +1,8 @@
+#include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "game/events/GameEvents.h"
 #include "player/PlayerRun.h"
+#include "toolkit/ButtonAction.h"
 
 namespace hop {
 namespace {
@@ -78,6 +81,32 @@ TEST_F(Controls, AHeldKeyStopsThrustingWhenAPopupHidesItsButton) {
     Frames(2);
     Find("Hud/Controls").SetActive(false);
     EXPECT_EQ(Player().JetpackInput, 0);
+}
+
+TEST_F(Controls, TheContextButtonShowsWhatItDoesAndTakesOneClickAtATime) {
+    Play();
+    int clicks = 0;
+    EventButtonClick::Listeners().Add(nullptr, [&](const EventButtonClick& event) {
+        if (event.BtnType == ButtonType::Attack) ++clicks;
+    });
+    const Image& icon = Find<Image>("Hud/Controls/Context/Button/Icon");
+    const Picture* sword = icon.Sprite();
+    EventChangeBtnMultiTask::Trigger(ButtonType::Glinder);
+    const Picture* umbrella = icon.Sprite();
+    EXPECT_NE(umbrella, sword);
+    EventChangeBtnMultiTask::Trigger(ButtonType::Attack);
+    EXPECT_TRUE(IsShown("Context/Button"));
+    EXPECT_EQ(icon.Sprite().Get(), umbrella) << "a type without an icon keeps the last one";
+
+    Press(Key::E);
+    Press(Key::E);
+    EXPECT_EQ(clicks, 1) << "the second came within the cooldown";
+    EventChangeBtnMultiTask::Trigger(ButtonType::Attack);
+    Press(Key::E);
+    EXPECT_EQ(clicks, 2) << "a new type ends the cooldown";
+
+    EventChangeBtnMultiTask::Trigger(ButtonType::None);
+    EXPECT_FALSE(IsShown("Context/Button"));
 }
 
 }  // namespace
