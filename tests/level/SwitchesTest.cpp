@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/store/Store.h"
 #include "game/Pref.h"
 #include "game/data/WeaponCatalog.h"
@@ -67,12 +69,15 @@ TEST_F(LevelSwitches, AnIdThatIsUsedTwiceInASceneIsAFault) {
     EXPECT_NE(fault.find("'one' is taken already"), std::string::npos) << fault;
 }
 
-TEST_F(LevelSwitches, NoTwoLevelsShareAnId) {
+// Saved states are keyed by GUIDs in lower case, 8-4-4-4-12.
+TEST_F(LevelSwitches, EveryLevelIdIsAGuidOfItsOwn) {
+    const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
     std::set<std::string> ids;
     for (const char* level : {"Ingame", "Ingame1", "Ingame2"}) {
         Scene::Load(level);
         Frames(2);
         for (const ObjectSavePrefs* saver : Scene::FindAll<ObjectSavePrefs>(Search::All)) {
+            EXPECT_TRUE(std::regex_match(saver->Id(), guid)) << saver->Id() << " in " << level;
             EXPECT_TRUE(ids.insert(saver->Id()).second) << saver->Id() << " in " << level;
         }
     }
