@@ -46,6 +46,7 @@ void TweenMover::ForcePrevius() {
     if (!HasStart()) return;
     Object().SetPosition(_previusPos);
     _tweenOut.Kill();
+    _hasSequence = false;
 }
 
 void TweenMover::ForceMove() {
@@ -63,6 +64,7 @@ Routine TweenMover::StartMove() {
 void TweenMover::Move() {
     const Pauses pauses = Rests();
     _tweenOut = Tween::Sequence(this);
+    _hasSequence = true;
     _tweenOut.Append(Leg(_addPos, _timeOut, _easeOut, _eventOut)).AppendInterval(pauses.AfterOut);
     if (_hasReturn) _tweenOut.Append(Leg(-_addPos, _timeIn, _easeIn, _eventIn)).AppendInterval(pauses.AfterReturn);
     _tweenOut.SetLoops(_isLoop ? Tween::kForever : 1).SetAutoKill(false).SetUpdate(_updateType);
@@ -102,7 +104,7 @@ void HolderMovingPlatform::Describe(Schema<HolderMovingPlatform>& schema) {
 void HolderMovingPlatform::OnTriggerEnter(Collider& other) {
     if (_isMoving || !IsOnLayers(other, _targetMask)) return;
     _isMoving = true;
-    if (_tweenOut) {
+    if (HasSequence()) {
         _tweenOut.Play();
     } else {
         Active();

@@ -27,6 +27,8 @@ protected:
     virtual Pauses Rests() const = 0;
     /// Records the start the first time, and returns to it later.
     virtual void PlaceAtStart();
+    /// A sequence has been built and not given up by `ForcePrevius`. A new activation kills it, but it is still there.
+    bool HasSequence() const { return _hasSequence; }
 
     Tween _tweenOut;
 
@@ -52,6 +54,7 @@ private:
     Vector3 _previusPos;  ///< Its start, in the world.
     bool _isSetup = false;
     bool _isForceSetup = false;
+    bool _hasSequence = false;
 };
 
 /// Rests equally long at both ends.
