@@ -63,6 +63,8 @@ void BuildHackControl::ReadKeys() {
     if (IsKeyDown(Key::Equals)) Scene::Load(EnumName(SceneIngameName::Ingame));
     if (IsKeyDown(Key::N)) SpawnBoss(_bossTemplates, CurrentPlayerObject()->Position());
     if (IsKeyDown(Key::F) && IsCanClick) OnClickInteract();
+    if (IsKeyDown(Key::LeftShift)) _isShift = true;
+    if (Input::IsKeyUp(Key::LeftShift)) _isShift = false;
     if (IsKeyDown(Key::F2)) game.AddCoin(kCoinGift);
 }
 
@@ -80,7 +82,7 @@ void BuildHackControl::ReadClick() {
         if (_isSpawnBoss1) SpawnBoss(_bossTemplates, ground->Point);
         if (_isSpawnBoss2) SpawnBoss(_boss2Templates, ground->Point);
     }
-    if (!Input::IsKeyHeld(Key::LeftShift)) return;
+    if (!_isShift) return;
     const auto hit = Physics::Raycast(ray.Origin, ray.Direction, Physics::kUnlimited, _targetMask);
     if (SceneObject* parent = hit ? hit->Collider->Object().Parent() : nullptr) parent->SetActive(false);
 }

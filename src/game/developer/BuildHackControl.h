@@ -47,6 +47,7 @@ private:
     std::map<std::string, Ref<SceneObject>> _dictBoss;  ///< By the name of its template.
     bool _isActive = true;
     bool _isActiveBoss = false;
+    bool _isShift = false;  ///< Left Shift is down, so that a click also switches off what it points at.
     bool _isCanClick = false;
     float _resetClick = 0;
 };
