@@ -36,7 +36,7 @@ void LoadScene::Describe(Schema<LoadScene>& schema) {
 void LoadScene::OnEnable() {
     Listen(&LoadScene::OnFirstAdHandled);
     Bar->SetFillAmount(0);
-    _tween = FillBar(kFirstFill, Duration).OnComplete([this] {
+    tween = FillBar(kFirstFill, Duration).OnComplete([this] {
         if (!AppServicesUtil::Instance().IsShowAOA()) LoadFinish();
     });
 }
@@ -52,7 +52,7 @@ void LoadScene::OnFirstAdHandled(const AdOAFirstEvent& /*event*/) {
 void LoadScene::LoadFinish() {
     if (std::exchange(IsChangeScene, true)) return;
     const std::string_view scene = SavedLevelScene();
-    _tween.Kill();
+    tween.Kill();
     AdUtil::Instance().IsAOAInOpen = true;
     FillBar(1, kLastFillSeconds).OnComplete([scene] {
         Scene::Load(scene);

@@ -28,7 +28,7 @@ private:
     void OnFirstAdHandled(const AdOAFirstEvent& event);
     Tween FillBar(float to, float duration);
 
-    Tween _tween;
+    Tween tween;  ///< The first fill, which a quick exit cuts short.
 };
 
 }  // namespace hop
