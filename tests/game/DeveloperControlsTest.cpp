@@ -1,7 +1,9 @@
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "game/GameManager.h"
 #include "game/Pref.h"
 #include "player/PlayerController.h"
+#include "support/Controls.h"
 #include "support/TestRun.h"
 
 namespace hop {
@@ -30,6 +32,28 @@ TEST_F(DeveloperControlsTest, TheKeysWorkOnlyForDevelopersAndSpawnOneBossAtATime
         EXPECT_EQ(std::ranges::count(Scene::Roots(), "Boss", &SceneObject::Name), times);
         EXPECT_EQ(Logged("1280_720_6.jpg"), times);
     }
+}
+
+TEST_F(DeveloperControlsTest, AClickWithShiftSwitchesOffWhatItPointsAt) {
+    _options.Engine.IsDeveloper = true;
+    Restart();
+    Load(R"(
+- use: game/sandbox
+- {name: Crate, at: [0, 1.5, 6], children: [{name: Box, layer: Breakable, BoxCollider: {size: [2, 2, 2]}}]})");
+    Frames();  // The camera takes its place behind the player.
+    const Vector3 crate = Camera::Main()->WorldToScreenPoint(Find("Crate").Position());
+    const auto click = [&] {
+        Input::SendPointer({.PointerId = kMousePointer, .Position = {crate.x, crate.y}});
+        Frames();
+        Input::SendPointer({.PointerId = kMousePointer, .Position = {crate.x, crate.y}, .Phase = PointerPhase::Ended});
+        Frames();
+    };
+    click();
+    EXPECT_TRUE(Find("Crate").IsActive());
+
+    HoldKey(Key::LeftShift);
+    click();
+    EXPECT_FALSE(Find("Crate").IsActive());
 }
 
 }  // namespace

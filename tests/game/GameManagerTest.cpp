@@ -90,6 +90,26 @@ TEST_F(GameManagerTest, ASkipPastTheLastCheckpointLeavesTheLevelOrEndsTheGame) {
     EXPECT_EQ(Store::GetInt("MAP"), 1);
 }
 
+TEST_F(GameManagerTest, ASkipPaysForTheNextCheckpointAndShowsItsPopupThenTheRatingThere) {
+    RestartWithConfig(R"({"level_show_rate": 2})");
+    StartServices();
+    Store::SetInt("CHECK_POINTIngame", 1);
+    LoadCourse();
+    for (const auto& [checkPoint, isRated] : {std::pair(2, true), std::pair(3, false)}) {
+        SCOPED_TRACE(checkPoint);
+        Game().BtnTeleport();
+        EXPECT_EQ(Game().CurrentCheckPointIndex(), checkPoint);
+        EXPECT_NEAR(PlayerZ(), 20.f * static_cast<float>(checkPoint), 0.01);
+        EXPECT_EQ(GameManager::CurrentCoin(), 20 * (checkPoint - 1));
+
+        ASSERT_TRUE(WaitUntil([] { return Find("Popups/CheckpointReached").IsActive(); }, 2));
+        ASSERT_TRUE(Tap("GuiManager.ContinueCheckPointPopup"));
+        Wait(1);
+        EXPECT_EQ(Find("Popups/Rating").IsActive(), isRated);
+        if (isRated) Gui().Close(&Find("Popups/Rating"));
+    }
+}
+
 TEST_F(GameManagerTest, ATeleportHidesThePlayerOnTheWay) {
     LoadCourse("- {name: There, at: [15, 0, 9]}");
     Game().Teleport(&Find("There"));
@@ -128,7 +148,10 @@ TEST_F(GameManagerTest, EachBoosterButtonGrantsItsOwnBooster) {
         {"BtnAtkBonus", [] { return Game().BonusAtk() == 2; }},
         {"BtnMagnet", [] { return Game().DistanceMagnetCoin() == 20; }},
         {"BtnJetPack", [] { return !Game().CanStartJetpack(); }},
-        {"BtnLevelUp", [] { return Pref::Level() == 1; }},
+        {"BtnLevelUp",
+         [] {
+             return Pref::Level() == 1 && Pref::Skin() == 1 && DataManager::Instance().GetCharacterData(1)->IsActive();
+         }},
     };
     for (const auto& [button, isGranted] : buttons) {
         ASSERT_TRUE(Tap(Format("GameManager.{}", button)));
