@@ -97,6 +97,14 @@ TEST_F(PoolsTest, AListPoolAppendsAndReusesWhatIsHidden) {
     list.Hide(1);
     list.GetItem(1)->Object().Destroy();
     EXPECT_EQ(&list.SpawnRecycle(), list.GetItem(2));
+
+    Frames();
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        for (const int index : {0, 1, 2}) list.Spawn(index);
+    }
+    EXPECT_EQ(list.Count(), 3) << "a destroyed entry is made anew in its place";
+    ASSERT_TRUE(list.GetItem(1));
+    EXPECT_FALSE(list.GetItem(1)->Object().IsDestroyed());
 }
 
 }  // namespace

@@ -22,10 +22,13 @@ struct PoolerObject {
     /// A new entry at the end, switched on or off as its template is.
     T& Spawn() { return *Pools.emplace_back(&TemplateSpawn.Instantiate(PlaceSpawn)); }
 
-    /// That entry as it is, or else a new one at the end.
+    /// That entry as it is, or else a new one at the end. One that has been destroyed is made anew in its place, so
+    /// that a list filled by index keeps its length.
     T& Spawn(int current) {
-        T* entry = GetItem(current);
-        return entry ? *entry : Spawn();
+        if (current < 0 || current >= Count()) return Spawn();
+        Ref<T>& entry = Pools[current];
+        if (!entry) entry = &TemplateSpawn.Instantiate(PlaceSpawn);
+        return *entry;
     }
 
     /// The first entry that is off, for the caller to switch on, or else a new one.
