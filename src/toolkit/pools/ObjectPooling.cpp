@@ -1,7 +1,7 @@
 #include "toolkit/pools/ObjectPooling.h"
 
 #include <algorithm>
-#include <list>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/Colorize.h"
@@ -9,26 +9,33 @@
 namespace hop::RaskoEngine {
 namespace {
 
-struct Pool {
-    Template<> Source;
-    std::vector<Ref<SceneObject>> Idle;  ///< Longest idle first.
-    std::vector<Ref<SceneObject>> InUse;
+using Copies = std::vector<Ref<SceneObject>>;
+
+/// What the pools keep, each under the root of its template.
+struct Registry {
+    std::vector<Template<>> listTemplate;                                ///< In order of registration.
+    std::unordered_map<const SceneObject*, Copies> poolDictinary;        ///< Idle copies, longest idle first.
+    std::unordered_map<const SceneObject*, Copies> poolDictinaryActive;  ///< Copies handed out and not back yet.
 };
 
-/// In order of registration. A list, because waking a copy may register another.
-std::list<Pool>& Pools() {
-    return PerRun<std::list<Pool>>();
+Registry& Pools() {
+    return PerRun<Registry>();
 }
 
-template <class Key, class KeyOfPool>
-Pool* FindPool(const Key& key, KeyOfPool keyOf) {
-    const auto found = std::ranges::find(Pools(), key, keyOf);
-    return found == Pools().end() ? nullptr : &*found;
+const SceneObject* KeyOf(const Template<>& source) {
+    return &source.Object();
 }
 
-Pool& PoolOf(const Template<>& source) {
-    Pool* pool = FindPool(source, &Pool::Source);
-    return pool ? *pool : Pools().emplace_back(Pool{source});
+bool Holds(const Copies& copies, const SceneObject& object) {
+    return std::ranges::find(copies, &object, &Ref<SceneObject>::Get) != copies.end();
+}
+
+void Register(const Template<>& source) {
+    Registry& pools = Pools();
+    if (pools.poolDictinary.contains(KeyOf(source))) return;
+    pools.listTemplate.push_back(source);
+    pools.poolDictinary[KeyOf(source)];
+    pools.poolDictinaryActive[KeyOf(source)];
 }
 
 SceneObject& MakeCopy(const Template<>& source, SceneObject* placeSpawn) {
@@ -37,19 +44,21 @@ SceneObject& MakeCopy(const Template<>& source, SceneObject* placeSpawn) {
     return copy;
 }
 
-SceneObject* TakeIdle(Pool& pool) {
-    while (!pool.Idle.empty()) {
-        SceneObject* object = pool.Idle.front();
-        pool.Idle.erase(pool.Idle.begin());
+SceneObject* TakeIdle(Copies& idle) {
+    while (!idle.empty()) {
+        SceneObject* object = idle.front();
+        idle.erase(idle.begin());
         if (object && !object->IsDestroyed()) return object;
     }
     return nullptr;
 }
 
-void File(Pool& pool, SceneObject& object) {
-    std::erase_if(pool.InUse, [&](const SceneObject* used) { return !used || used == &object; });
-    if (std::ranges::find(pool.Idle, &object, &Ref<SceneObject>::Get) == pool.Idle.end())
-        pool.Idle.emplace_back(&object);
+void File(const Template<>& source, SceneObject& object) {
+    Registry& pools = Pools();
+    std::erase_if(pools.poolDictinaryActive[KeyOf(source)],
+                  [&](const SceneObject* used) { return !used || used == &object; });
+    Copies& idle = pools.poolDictinary[KeyOf(source)];
+    if (!Holds(idle, object)) idle.emplace_back(&object);
     object.SetActive(false);
 }
 
@@ -61,44 +70,49 @@ void LogNotInPool(const SceneObject& object) {
 
 SceneObject* PoolerObject::ObjectPooling::GetObject(const Template<>& source, SceneObject* placeSpawn) {
     if (!source) return nullptr;
-    Pool& pool = PoolOf(source);
-    SceneObject* object = TakeIdle(pool);
+    Register(source);
+    SceneObject* object = TakeIdle(Pools().poolDictinary[KeyOf(source)]);
+    // Waking a new copy may register other templates, so the queues are looked up again afterwards.
     if (!object) object = &MakeCopy(source, placeSpawn);
-    pool.InUse.emplace_back(object);
+    Pools().poolDictinaryActive[KeyOf(source)].emplace_back(object);
     object->SetActive(true);
     return object;
 }
 
 void PoolerObject::ObjectPooling::ReturnObject(SceneObject& object) {
+    const Registry& pools = Pools();
     // Templates written in place can share a name, so the pool that handed the object out comes first.
-    Pool* pool = FindPool(true, [&](const Pool& candidate) {
-        return std::ranges::find(candidate.InUse, &object, &Ref<SceneObject>::Get) != candidate.InUse.end();
+    auto source = std::ranges::find_if(pools.listTemplate, [&](const Template<>& candidate) {
+        return Holds(pools.poolDictinaryActive.at(KeyOf(candidate)), object);
     });
-    if (!pool)
-        pool = FindPool(
-            object.Name(), [](const Pool& named) -> auto& { return named.Source.Object().Name(); });
-    if (pool) return File(*pool, object);
+    if (source == pools.listTemplate.end()) {
+        source = std::ranges::find(
+            pools.listTemplate, object.Name(), [](const Template<>& named) -> auto& { return named.Object().Name(); });
+    }
+    if (source != pools.listTemplate.end()) return File(*source, object);
     LogNotInPool(object);
     object.Destroy();
 }
 
 void PoolerObject::ObjectPooling::ReturnAllObjects(const Template<>& source) {
     if (!source) return;
-    Pool* pool = FindPool(source, &Pool::Source);
-    if (!pool) return LogNotInPool(source.Object());
-    for (SceneObject* object : std::exchange(pool->InUse, {})) {
-        if (object) File(*pool, *object);
+    if (!Pools().poolDictinary.contains(KeyOf(source))) return LogNotInPool(source.Object());
+    for (SceneObject* object : std::exchange(Pools().poolDictinaryActive[KeyOf(source)], {})) {
+        if (object) File(source, *object);
     }
 }
 
 void PoolerObject::ObjectPooling::CreatePool(const Template<>& source, SceneObject* placeSpawn, int poolSize) {
     if (!source) return;
-    Pool& pool = PoolOf(source);
-    for (int i = 0; i < poolSize; ++i) File(pool, MakeCopy(source, placeSpawn));
+    Register(source);
+    for (int i = 0; i < poolSize; ++i) File(source, MakeCopy(source, placeSpawn));
 }
 
 void PoolerObject::ObjectPooling::Refresh() {
-    Pools().clear();
+    Registry& pools = Pools();
+    pools.listTemplate.clear();
+    pools.poolDictinary.clear();
+    pools.poolDictinaryActive.clear();
 }
 
 void PoolerObject::Describe(Schema<PoolerObject>& schema) {
