@@ -24,7 +24,7 @@ RecycleObject* PoolerManager::Spawn(const Template<RecycleObject>& recycleObject
 RecycleObject& PoolerManager::SpawnObject(const Template<RecycleObject>& recycleObject, SceneObject* parent) {
     RecycleObject& copy = recycleObject.Instantiate(parent ? parent : &Object());
     const std::string& name = recycleObject.Object().Name();
-    copy.Object().SetName(Format("{} _ {}", name, _count++));
+    copy.Object().SetName(Format("{} _ {}", name, count++));
     copy.SetNameOrganic(name);
     _made.emplace_back(&copy);
     copy.Object().SetActive(true);

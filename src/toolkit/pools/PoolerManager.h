@@ -36,7 +36,7 @@ private:
 
     std::unordered_map<std::string, std::vector<Ref<RecycleObject>>> _dictPooler;  ///< Longest idle first.
     std::vector<Ref<RecycleObject>> _made;
-    int _count = 0;
+    int count = 0;  ///< Copies made so far, which number their names.
 };
 
 }  // namespace hop
