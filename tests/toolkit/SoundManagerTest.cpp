@@ -49,7 +49,9 @@ TEST_F(SoundManagerTest, EachIdHasOneSourceWhichRestartsAtTheCurrentVolume) {
     EventPlaySound::Trigger(SoundName::Jump, false);
     EventStopSound::Trigger(SoundName::Jump);
     EventPlaySound::Trigger(SoundName::Coin, false);
-    EXPECT_EQ(Playing(jump) + Playing(Find<AudioSource>("Coin")), 0);
+    EventPlaySound::Trigger(SoundName::None, false);
+    EXPECT_EQ(Playing(jump) + Playing(Find<AudioSource>("Coin")) + Playing(Find<AudioSource>("None")), 0)
+        << "the id None does not reach the row named Hum";
 }
 
 TEST_F(SoundManagerTest, ANamedRowPlaysOnItsOwnSourceWhileThatIsOn) {

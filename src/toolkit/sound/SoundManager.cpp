@@ -126,8 +126,10 @@ void SoundManager::OnStopSound(const EventStopSound& event) {
 
 const SoundType* SoundManager::FindRow(std::string_view key) const {
     if (const auto found = _dictSounds.find(key); found != _dictSounds.end()) return &found->second;
-    const auto row =
-        std::ranges::find(ListSound, key, [](const SoundType& other) { return EnumName(other.NameSound); });
+    // A row keyed by a name answers to that name alone: asking for the id `None` is asking for no sound.
+    const auto row = std::ranges::find_if(ListSound, [key](const SoundType& other) {
+        return other.NameSound != SoundName::None && EnumName(other.NameSound) == key;
+    });
     return row == ListSound.end() ? nullptr : &*row;
 }
 
