@@ -13,6 +13,7 @@ protected:
 dart: {name: Dart, active: false, RecycleObject: {Name: dart, IsRecycleOnDisable: true}}
 puff: {name: Puff, Destructor: {TimeDestructor: 0.5, _isPooler: true}}
 other-puff: {name: Puff, Destructor: {TimeDestructor: 0.5, _isPooler: true}}
+rocket: {name: Rocket}
 )");
         Load("[{name: Pool, PoolerManager: {}}, {name: Level}]");
     }
@@ -85,6 +86,18 @@ TEST_F(PoolsTest, EffectsReturnToTheirOwnPoolUntilItIsForgotten) {
     EXPECT_FALSE(other);
     EXPECT_EQ(Logged("<color=#FF0000>Puff not in pool</color>"), 1);
     EXPECT_NE(ObjectPooling::GetObject(puff), first);
+}
+
+TEST_F(PoolsTest, ACopyThatItsHolderSwitchedOffIsHandedOutAgain) {
+    // A rocket, say, which switches itself off where it lands and is never handed back.
+    const auto rocket = Template<>::Load("test/rocket");
+    const Ref<SceneObject> first = ObjectPooling::GetObject(rocket);
+    const Ref<SceneObject> second = ObjectPooling::GetObject(rocket);
+    EXPECT_NE(first, second);
+    second->SetActive(false);
+    EXPECT_EQ(ObjectPooling::GetObject(rocket), second);
+    EXPECT_TRUE(second->IsActive());
+    EXPECT_TRUE(first->IsActive());
 }
 
 TEST_F(PoolsTest, AListPoolAppendsAndReusesWhatIsHidden) {

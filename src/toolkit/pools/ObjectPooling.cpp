@@ -53,6 +53,13 @@ SceneObject* TakeIdle(Copies& idle) {
     return nullptr;
 }
 
+/// A copy that its holder switched off and never handed back, such as a rocket where it landed, is free again.
+SceneObject* TakeSwitchedOff(Copies& inUse) {
+    const auto found = std::ranges::find_if(
+        inUse, [](const SceneObject* used) { return used && !used->IsDestroyed() && !used->IsActiveSelf(); });
+    return found == inUse.end() ? nullptr : found->Get();
+}
+
 void File(const Template<>& source, SceneObject& object) {
     Registry& pools = Pools();
     std::erase_if(pools.poolDictinaryActive[KeyOf(source)],
@@ -72,9 +79,12 @@ SceneObject* PoolerObject::ObjectPooling::GetObject(const Template<>& source, Sc
     if (!source) return nullptr;
     Register(source);
     SceneObject* object = TakeIdle(Pools().poolDictinary[KeyOf(source)]);
-    // Waking a new copy may register other templates, so the queues are looked up again afterwards.
-    if (!object) object = &MakeCopy(source, placeSpawn);
-    Pools().poolDictinaryActive[KeyOf(source)].emplace_back(object);
+    if (!object) object = TakeSwitchedOff(Pools().poolDictinaryActive[KeyOf(source)]);
+    if (!object) {
+        object = &MakeCopy(source, placeSpawn);
+        // Waking a new copy may register other templates, so the queue is looked up again.
+        Pools().poolDictinaryActive[KeyOf(source)].emplace_back(object);
+    }
     object->SetActive(true);
     return object;
 }

@@ -9,7 +9,8 @@ namespace RaskoEngine {
 struct PoolerObject {
     /// Pools of plain effect objects, one for each template.
     struct ObjectPooling {
-        /// An idle copy, where it was left, or else a new one below `placeSpawn`; switched on either way.
+        /// An idle copy, where it was left, or one that was switched off without being handed back, or else a new
+        /// one below `placeSpawn`; switched on either way.
         /// Null for an empty template.
         static SceneObject* GetObject(const Template<>& source, SceneObject* placeSpawn = nullptr);
 
