@@ -7,19 +7,6 @@
 namespace hop {
 namespace {
 
-/// Up to here, in radians, three terms of their series give sine and cosine as exactly as a float holds them.
-constexpr float kSmallAngle = 0.1f;
-
-/// Quaternions for turns about one axis. Most turns leave two of the three alone, so zero costs nothing.
-Quaternion About(Vector3 axis, float angle) {
-    if (angle == 0) return {};
-    const float half = angle * (kDegreesToRadians / 2);
-    if (std::abs(half) > kSmallAngle) return {std::cos(half), axis * std::sin(half)};
-    const float square = half * half;
-    return {1 - square * (1.f / 2 - square * (1.f / 24)),
-            axis * (half * (1 - square * (1.f / 6 - square * (1.f / 120))))};
-}
-
 float Degrees360(float radians) {
     const float degrees = radians * kRadiansToDegrees;
     // Rounding must not turn "level" into 359.99.

@@ -129,6 +129,18 @@ float Angle(Vector3 a, Vector3 b);
 /// The heading of a direction: 0 forward, 90 right.
 float Yaw(Vector3 direction);
 
+/// A turn about an axis of unit length. Most turns are small, or leave two of the three axes alone, and cost little.
+inline Quaternion About(Vector3 axis, float angle) {
+    // Up to here, in radians, three terms of their series give sine and cosine as exactly as a float holds them.
+    constexpr float kSmallAngle = 0.1f;
+    if (angle == 0) return {};
+    const float half = angle * (kDegreesToRadians / 2);
+    if (std::abs(half) > kSmallAngle) return {std::cos(half), axis * std::sin(half)};
+    const float square = half * half;
+    return {1 - square * (1.f / 2 - square * (1.f / 24)),
+            axis * (half * (1 - square * (1.f / 6 - square * (1.f / 120))))};
+}
+
 /// Turns about Z, then X, then Y. Positive pitch (x) looks down.
 Quaternion Euler(Vector3 angles);
 inline Quaternion Euler(float pitch, float yaw, float roll) {

@@ -187,6 +187,7 @@ private:
     }
     void UpdateWorldPlace() const;
     void MarkMoved();
+    /// Inside a physics step, before the first move of that step.
     void RememberPoseBeforeStep();
     std::vector<SceneObject*>& Siblings() const;
     void Detach();

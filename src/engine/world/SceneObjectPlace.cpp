@@ -10,7 +10,7 @@ constexpr float kTeleportDistance = 3;
 
 /// The product with a turn about Y alone, which is most turns, in half the multiplications.
 Quaternion Yawed(Quaternion rotation, float yaw) {
-    const Quaternion turn = Euler({0, yaw, 0});
+    const Quaternion turn = About(kUp, yaw);
     const float c = turn.w;
     const float s = turn.y;
     return {rotation.w * c - rotation.y * s, rotation.x * c - rotation.z * s, rotation.y * c + rotation.w * s,
@@ -21,7 +21,7 @@ Quaternion Yawed(Quaternion rotation, float yaw) {
 
 void SceneObject::SetLocalPosition(Vector3 position) {
     if (position == _local.Position) return;
-    RememberPoseBeforeStep();
+    if (Time::IsInPhysicsStep()) RememberPoseBeforeStep();
     _local.Position = position;
     if (!Time::IsInPhysicsStep() || Distance(_beforeStep.Position, position) > kTeleportDistance) {
         _beforeStep.Position = position;
@@ -31,7 +31,7 @@ void SceneObject::SetLocalPosition(Vector3 position) {
 
 void SceneObject::SetLocalRotation(Quaternion rotation) {
     if (rotation == _local.Rotation) return;
-    RememberPoseBeforeStep();
+    if (Time::IsInPhysicsStep()) RememberPoseBeforeStep();
     _local.Rotation = rotation;
     if (!Time::IsInPhysicsStep()) _beforeStep.Rotation = rotation;
     MarkMoved();
@@ -84,7 +84,7 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::RememberPoseBeforeStep() {
-    if (!Time::IsInPhysicsStep() || _movedInStep == Time::PhysicsStepCount()) return;
+    if (_movedInStep == Time::PhysicsStepCount()) return;
     // What is switched off, or still being built, is being placed rather than moved.
     if (!_isActive) return;
     _movedInStep = Time::PhysicsStepCount();
