@@ -168,6 +168,7 @@ TEST_F(WeaponsTest, ShotsStopAtWallsEndByThemselvesAndFlyAgain) {
         Find("Dummy").SetActive(true);
         shoot();
         EXPECT_GT(Lost("Dummy"), 0) << "out of aiming range, but straight ahead";
+        EXPECT_EQ(Scene::FindAll<Projectile>(Search::All).size(), 1) << "every shot flies the same projectile again";
     }
 }
 
