@@ -21,7 +21,6 @@ void BlobShadow::Describe(Schema<BlobShadow>& schema) {
 }
 
 void BlobShadow::OnEnable() {
-    _spot.reset();
     PerRun<RenderScene>().BlobShadows.push_back(this);
 }
 
@@ -29,17 +28,16 @@ void BlobShadow::OnDisable() {
     std::erase(PerRun<RenderScene>().BlobShadows, this);
 }
 
-void BlobShadow::OnAfterFrame() {
+std::optional<BlobShadow::Spot> BlobShadow::Current() const {
     const Vector3 feet = Object().DrawnMatrix()[3];
     const auto hit = Physics::Raycast(feet + kUp * kHeadStart, -kUp, _reach, _ground, Triggers::Ignore);
-    _spot.reset();
-    if (!hit) return;
+    if (!hit) return std::nullopt;
 
     const SceneObject& ground = hit->Collider->Object();
     const float drawnLift = ground.DrawnMatrix()[3].y - ground.Position().y;
     const float thinning = (hit->Distance - kHeadStart) / kThinningHeight;
-    _spot = Spot{hit->Point + kUp * drawnLift, hit->Normal, _radius * Object().Scale().x * Lerp(1, 0.7f, thinning),
-                 Lerp(0.42f, 0.3f, thinning)};
+    return Spot{hit->Point + kUp * drawnLift, hit->Normal, _radius * Object().Scale().x * Lerp(1, 0.7f, thinning),
+                Lerp(0.42f, 0.3f, thinning)};
 }
 
 }  // namespace hop

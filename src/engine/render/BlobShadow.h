@@ -18,18 +18,17 @@ public:
 
     static void Describe(Schema<BlobShadow>& schema);
 
-    /// Empty when no ground is in reach.
-    const std::optional<Spot>& Current() const { return _spot; }
+    /// Where it falls in the frame being drawn; empty when no ground is in reach. Only drawing needs it, so it is
+    /// found then, and not at every step of the game.
+    std::optional<Spot> Current() const;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnAfterFrame() override;
 
     float _radius = 0.55f;
     float _reach = 30;
     LayerMask _ground = LayerMask::All();
-    std::optional<Spot> _spot;
 };
 
 }  // namespace hop

@@ -92,7 +92,7 @@ void AddLine(Batch& batch, const LineRenderer& line, const View& view, const Fru
 void AddBlobShadows(Batch& batch, const View& view) {
     const Frustum frustum(view.WorldToClip);
     for (const BlobShadow* shadow : PerRun<RenderScene>().BlobShadows) {
-        const auto& spot = shadow->Current();
+        const auto spot = shadow->Current();
         if (!spot || !frustum.Touches({spot->Position, spot->Radius})) continue;
         const Quaternion tilt = LookRotation(spot->Normal, kForward);
         const Vector3 onGround = spot->Position + spot->Normal * kBlobLift;

@@ -60,12 +60,12 @@ TEST_F(EffectsTest, ABlobShadowLiesOnTheGroundBelowAndNotOnItsOwnerOrATrigger) {
 - {name: Figure, at: [1, 0, 0], BlobShadow: {}, CapsuleCollider: {center: [0, 1, 0]}}
 )");
     Frames();
-    const auto& spot = Find<BlobShadow>("Figure").Current();
+    const auto spot = Find<BlobShadow>("Figure").Current();
     ASSERT_TRUE(spot);
     EXPECT_LT(Distance(spot->Position, Vector3(1, -3, 0)), 0.01f);
     Find("Figure").SetPosition({9, 0, 0});
     Frames();
-    EXPECT_FALSE(spot);
+    EXPECT_FALSE(Find<BlobShadow>("Figure").Current());
 }
 
 }  // namespace
