@@ -25,6 +25,7 @@ Vector4 MeshRenderer::Bounds() const {
 }
 
 void MeshRenderer::OnEnable() {
+    HearMoves(true);
     _hasBlobShadow = Object().GetInParents<BlobShadow>() != nullptr;
     PerRun<RenderScene>().Add(*this);
 }
@@ -33,8 +34,10 @@ void MeshRenderer::OnDisable() {
     PerRun<RenderScene>().Remove(*this);
 }
 
+// Once moved, it is looked at afresh at every draw, and hears no more moves until it is next enabled.
 void MeshRenderer::OnMoved() {
-    PerRun<RenderScene>().NoteMoved(*this);
+    PerRun<RenderScene>().NoteMoving(*this);
+    HearMoves(false);
 }
 
 }  // namespace hop

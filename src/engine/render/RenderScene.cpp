@@ -16,7 +16,7 @@ Frustum::Frustum(const Matrix4& worldToClip) {
 
 void RenderScene::Add(MeshRenderer& mesh) {
     mesh._place = static_cast<int>(_meshes.size());
-    _meshes.push_back({{}, &mesh, true});
+    _meshes.push_back({{}, &mesh, true, false});
 }
 
 void RenderScene::Remove(MeshRenderer& mesh) {
@@ -26,8 +26,8 @@ void RenderScene::Remove(MeshRenderer& mesh) {
     mesh._place = -1;
 }
 
-void RenderScene::NoteMoved(const MeshRenderer& mesh) {
-    if (mesh._place >= 0) _meshes[mesh._place].IsStale = true;
+void RenderScene::NoteMoving(const MeshRenderer& mesh) {
+    if (mesh._place >= 0) _meshes[mesh._place].IsMoving = true;
 }
 
 void RenderScene::Refresh(Entry& entry) {

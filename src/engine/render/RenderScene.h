@@ -33,13 +33,13 @@ class RenderScene {
 public:
     void Add(MeshRenderer& mesh);
     void Remove(MeshRenderer& mesh);
-    void NoteMoved(const MeshRenderer& mesh);
+    void NoteMoving(const MeshRenderer& mesh);
 
     /// Calls `visit(const MeshRenderer&, Vector4 bounds)` for each mesh that may lie in the volume.
     template <class F>
     void ForEachMeshIn(const Frustum& frustum, F visit) {
         for (Entry& entry : _meshes) {
-            if (entry.IsStale) Refresh(entry);
+            if (entry.IsStale || entry.IsMoving) Refresh(entry);
             if (frustum.Touches(entry.Bounds)) visit(*entry.Mesh, entry.Bounds);
         }
     }
@@ -56,6 +56,7 @@ private:
         Vector4 Bounds;
         MeshRenderer* Mesh;
         bool IsStale;
+        bool IsMoving;  ///< It has moved, so it is likely to move again; its bounds are found at every draw.
     };
 
     static void Refresh(Entry& entry);

@@ -1,6 +1,7 @@
 #include "engine/world/Component.h"
 
 #include "engine/base/PerRun.h"
+#include "engine/content/ComponentType.h"
 #include "engine/world/Routines.h"
 #include "engine/world/World.h"
 
@@ -19,6 +20,18 @@ RoutineHandle Component::Start(Routine routine) {
 
 void Component::StopRoutines() {
     if (std::exchange(_hasRoutines, false)) PerRun<Routines>().StopAllOf(*this);
+}
+
+void Component::HearMoves(bool hears) {
+    constexpr StepSet kMoved = StepBit(Step::Moved);
+    if (hears) {
+        _steps |= _type->Steps & kMoved;
+        _object->_steps |= _steps;
+        return;
+    }
+    _steps &= ~kMoved;
+    _object->_steps &= ~kMoved;
+    for (const auto& other : _object->_components) _object->_steps |= other->_steps & kMoved;
 }
 
 void Component::Create() {

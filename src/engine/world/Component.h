@@ -73,6 +73,10 @@ public:
     virtual void OnMoved() {}
 
 protected:
+    /// Stops calls to `OnMoved` on this one component, or lets them come again. An object none of whose components
+    /// hears them is passed over when its world moves, which is most of what moving a deep tree costs.
+    void HearMoves(bool hears);
+
     /// Hears a bus event until this component is disabled. Call it in `OnEnable`.
     template <class Self, class E>
     void Listen(void (Self::*handler)(const E&)) {

@@ -42,10 +42,16 @@ TEST_F(DrawingTest, ShowsMeshesAsTheyMoveFadeAndSwitchOff) {
     EXPECT_TRUE(IsNear(Pixel(), {0, 0, 1}));
     Find("Red").SetPosition({1, 1, 5});
     EXPECT_TRUE(IsNear(Pixel(140, 140), {1, 0, 0}));
+    // Out of sight and back, so that a stale bound would leave it out.
+    for (const Vector3& place : {Vector3(0, 0, -50), Vector3(-1, -1, 5)}) {
+        Find("Red").SetPosition(place);
+        Pixel();
+    }
+    EXPECT_TRUE(IsNear(Pixel(-140, -140), {1, 0, 0}));
     Find<MeshRenderer>("Red").Material().SetFloat("_Fade", 0.5f);
-    EXPECT_TRUE(IsNear(Pixel(140, 140), {0.5f, 0, 0.5f}));
+    EXPECT_TRUE(IsNear(Pixel(-140, -140), {0.5f, 0, 0.5f}));
     Find("Red").SetActive(false);
-    EXPECT_TRUE(IsNear(Pixel(140, 140), {0, 0, 1}));
+    EXPECT_TRUE(IsNear(Pixel(-140, -140), {0, 0, 1}));
 }
 
 TEST_F(DrawingTest, ABodyWithNoLidShowsTheChecksBelowItAfterWarmingUp) {
