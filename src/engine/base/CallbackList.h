@@ -17,8 +17,16 @@ class CallbackList {
 public:
     /// The callback is skipped once its owner is gone. Without an owner it stays for the life of the list.
     void Add(const Referable* owner, std::function<void(Args...)> callback) {
+        // What gone owners left would otherwise wait for the next delivery, however long that takes.
+        if (_entries.size() >= _sweepAt) {
+            Sweep();
+            _sweepAt = 2 * _entries.size() + kLeastSweep;
+        }
         _entries.push_back({owner, std::move(callback)});
     }
+
+    /// What it holds, callbacks of gone owners that have not been dropped yet included.
+    size_t Count() const { return _entries.size(); }
 
     /// Removes every callback of this owner.
     void Remove(const Referable* owner) {
@@ -54,7 +62,10 @@ private:
         if (_deliveries == 0) _entries.remove_if([](const Entry& entry) { return entry.IsGone(); });
     }
 
+    static constexpr size_t kLeastSweep = 8;
+
     std::list<Entry> _entries;
+    size_t _sweepAt = kLeastSweep;
     int _deliveries = 0;
 };
 

@@ -152,5 +152,16 @@ TEST_F(WorldTest, ListenersMayComeAndGoDuringDelivery) {
     EXPECT_EQ(Ping::e().Number, 0);
 }
 
+class LifelongHearer : public Component {
+    void OnStart() override { ListenForLife(&LifelongHearer::OnPing); }
+    void OnPing(const Ping& /*ping*/) {}
+};
+
+TEST_F(WorldTest, WhatListenedForLifeIsDroppedWithItsSceneThoughNothingWasHeard) {
+    AddTypes<LifelongHearer>();
+    for (int scene = 0; scene < 40; ++scene) Load("[{LifelongHearer: }, {LifelongHearer: }]");
+    EXPECT_LE(Ping::Listeners().Count(), 10);
+}
+
 }  // namespace
 }  // namespace hop
