@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 
 #include "engine/base/Log.h"
@@ -53,6 +57,12 @@ void OpenUrl(std::string_view url) {
     State& state = PerRun<State>();
     const std::string& address = state.Requested.Urls.emplace_back(url);
     if (state.IsConnected && SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+}
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 std::filesystem::path ExecutableFolder() {

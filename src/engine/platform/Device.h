@@ -23,6 +23,9 @@ void Vibrate();
 /// Hands the address to the system's opener, never through a shell.
 void OpenUrl(std::string_view url);
 
+/// Gives the system back the pages that freed memory holds, which the allocator keeps for reuse otherwise.
+void ReturnFreedMemory();
+
 std::filesystem::path ExecutableFolder();
 /// The system's place for this app's saved files, created if need be.
 std::filesystem::path DefaultDataFolder();

@@ -4,6 +4,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/content/Content.h"
 #include "engine/content/ObjectBuilder.h"
+#include "engine/platform/Device.h"
 #include "engine/world/World.h"
 
 namespace hop {
@@ -48,6 +49,7 @@ void SceneLoader::Switch(const Pending& load) {
     world.AddToScene(roots);
     world.RunStarts();
     world.FreeDestroyed();
+    Device::ReturnFreedMemory();
 }
 
 namespace Scene {
