@@ -25,9 +25,9 @@ Vector4 MeshRenderer::Bounds() const {
 }
 
 void MeshRenderer::OnEnable() {
-    HearMoves(true);
     _hasBlobShadow = Object().GetInParents<BlobShadow>() != nullptr;
     PerRun<RenderScene>().Add(*this);
+    HearMoves(true);
 }
 
 void MeshRenderer::OnDisable() {

@@ -27,11 +27,13 @@ void Component::HearMoves(bool hears) {
     if (hears) {
         _steps |= _type->Steps & kMoved;
         _object->_steps |= _steps;
+        _object->RefreshLoudness();
         return;
     }
     _steps &= ~kMoved;
     _object->_steps &= ~kMoved;
     for (const auto& other : _object->_components) _object->_steps |= other->_steps & kMoved;
+    _object->RefreshLoudness();
 }
 
 void Component::Create() {

@@ -55,6 +55,8 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     _isSceneRoot = !parent;
     _isPersistent = false;
     Siblings().push_back(this);
+    RefreshLoudness();
+    if (parent) parent->RefreshLoudness();
     MarkMoved();
     if (keep == Keep::World) {
         SetPose(before.Matrix[3], before.Rotation);
@@ -71,6 +73,9 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 
 void SceneObject::Detach() {
     std::erase(Siblings(), this);
+    if (!_parent) return;
+    if (std::exchange(_isListedLoud, false)) std::erase(_parent->_loudChildren, this);
+    _parent->RefreshLoudness();
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {

@@ -182,11 +182,15 @@ private:
     };
 
     const WorldPlace& Placed() const {
-        if (_isWorldStale) UpdateWorldPlace();
+        if (_isWorldStale || (_parent && _parent->_moves != _parentMovesSeen)) UpdateWorldPlace();
         return _world;
     }
     void UpdateWorldPlace() const;
     void MarkMoved();
+    /// Without children, and with no component that hears moves, it need not be told when its parent moves.
+    bool IsQuiet() const { return _children.empty() && !Hears(Step::Moved); }
+    /// Lists it among its parent's loud children, or takes it off, as it now is.
+    void RefreshLoudness();
     /// Inside a physics step, before the first move of that step.
     void RememberPoseBeforeStep();
     std::vector<SceneObject*>& Siblings() const;
@@ -204,6 +208,12 @@ private:
     int64_t _movedInStep = kNever;
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;
+    /// The children that a move is passed on to. The quiet ones see `_moves` change when they are next read, so
+    /// moving a tree only goes through its branches.
+    std::vector<SceneObject*> _loudChildren;
+    uint32_t _moves = 0;  ///< How often its world went stale.
+    mutable uint32_t _parentMovesSeen = 0;
+    bool _isListedLoud = false;
     std::vector<std::unique_ptr<Component>> _components;
     Vector3 _localScale{1};
     mutable WorldPlace _world;

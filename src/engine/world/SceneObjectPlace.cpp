@@ -72,15 +72,30 @@ void SceneObject::UpdateWorldPlace() const {
     if (_parent) {
         const WorldPlace& outer = _parent->Placed();
         _world = {outer.Matrix * _world.Matrix, outer.Rotation * _world.Rotation, outer.Scale * _world.Scale};
+        _parentMovesSeen = _parent->_moves;
     }
     _isWorldStale = false;
 }
 
-// Everything below a stale object is stale too, and has been told.
+// Every loud object below a stale one is stale too, and has been told. A quiet one finds out from its parent's count
+// of moves, which only goes up while the parent is fresh, and so is never behind while it is stale.
 void SceneObject::MarkMoved() {
     if (std::exchange(_isWorldStale, true)) return;
+    ++_moves;
     Visit(Step::Moved, [](Component& component) { component.OnMoved(); });
-    for (SceneObject* child : _children) child->MarkMoved();
+    for (SceneObject* child : _loudChildren) child->MarkMoved();
+}
+
+void SceneObject::RefreshLoudness() {
+    if (!_parent || _isListedLoud != IsQuiet()) return;
+    _isListedLoud = !_isListedLoud;
+    if (!_isListedLoud) {
+        std::erase(_parent->_loudChildren, this);
+        return;
+    }
+    _parent->_loudChildren.push_back(this);
+    // It was not told of its parent's moves while it was quiet.
+    if (_parent->_moves != _parentMovesSeen) MarkMoved();
 }
 
 void SceneObject::RememberPoseBeforeStep() {

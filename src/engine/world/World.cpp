@@ -12,7 +12,10 @@ SceneObject& World::NewObject(std::string name, SceneObject* parent) {
     object._storageIndex = _objects.size() - 1;
     object._name = std::move(name);
     object._parent = parent;
-    if (parent) parent->_children.push_back(&object);
+    if (parent) {
+        parent->_children.push_back(&object);
+        parent->RefreshLoudness();
+    }
     return object;
 }
 
@@ -22,6 +25,7 @@ Component& World::NewComponent(SceneObject& object, const ComponentType& type) {
     component._type = &type;
     component._steps = type.Steps;
     object._steps |= type.Steps;
+    object.RefreshLoudness();
     return component;
 }
 
@@ -31,6 +35,8 @@ void World::AddToScene(std::span<SceneObject* const> trees, SceneObject* parent)
         tree->_parent = parent;
         tree->_isSceneRoot = !parent;
         tree->Siblings().push_back(tree);
+        tree->RefreshLoudness();
+        if (parent) parent->RefreshLoudness();
         tree->MarkMoved();
         UpdateActiveFlags(*tree);
     }

@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "engine/world/Probe.h"
 
 namespace hop {
@@ -91,6 +92,29 @@ TEST_F(WorldTest, PlacesFollowParentsAndSurviveReparenting) {
     EXPECT_LT(Distance(b.Position(), {3, 1, 0}), 1e-5f);
     EXPECT_LT(Distance(b.Forward(), kRight), 1e-5f);
     EXPECT_LT(Distance(b.Scale(), Vector3(2)), 1e-5f);
+}
+
+TEST_F(WorldTest, AMoveReachesEveryLeafAndWhatComesToHangFromOne) {
+    Load("[{name: A, children: [{name: B, children: [{name: C}]}, {name: D}]}, {name: E, BoxCollider: {}}]");
+    const auto x = [](std::string_view name) { return Find(name).Position().x; };
+    for (const float to : {5.f, 7.f}) {
+        Find("A").SetPosition({to, 0, 0});
+        EXPECT_EQ(x("C"), to);
+        EXPECT_EQ(x("D"), to);
+    }
+    // Moved twice unread, then the leaf takes a child that hears moves.
+    Find("A").SetPosition({8, 0, 0});
+    Find("A").SetPosition({9, 0, 0});
+    Find("E").SetParent(&Find("D"), Keep::Local);
+    EXPECT_TRUE(Physics::Raycast({9, 5, 0}, -kUp));
+    EXPECT_EQ(x("D"), 9);
+    Find("A").SetPosition({12, 0, 0});
+    EXPECT_TRUE(Physics::Raycast({12, 5, 0}, -kUp));
+    EXPECT_FALSE(Physics::Raycast({9, 5, 0}, -kUp));
+    Find("E").SetParent(nullptr, Keep::Local);
+    Find("A").SetPosition({0, 0, 0});
+    EXPECT_EQ(x("D"), 0);
+    EXPECT_EQ(x("E"), 0);
 }
 
 TEST_F(WorldTest, TurningAboutUpAloneAgreesWithTheWholeTurn) {
