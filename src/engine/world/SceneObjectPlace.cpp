@@ -83,7 +83,8 @@ void SceneObject::MarkMoved() {
     if (std::exchange(_isWorldStale, true)) return;
     ++_moves;
     Visit(Step::Moved, [](Component& component) { component.OnMoved(); });
-    for (SceneObject* child : _loudChildren) child->MarkMoved();
+    // From the end, since a child that stops hearing moves as it is told leaves the list there and then.
+    for (size_t i = _loudChildren.size(); i-- > 0;) _loudChildren[i]->MarkMoved();
 }
 
 void SceneObject::RefreshLoudness() {

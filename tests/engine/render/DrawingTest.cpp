@@ -54,6 +54,24 @@ TEST_F(DrawingTest, ShowsMeshesAsTheyMoveFadeAndSwitchOff) {
     EXPECT_TRUE(IsNear(Pixel(-140, -140), {0, 0, 1}));
 }
 
+TEST_F(DrawingTest, EveryMeshOfAMovedTreeShowsWhereItWent) {
+    Load(R"(
+- {Camera: {}}
+- {at: [0, 0, 9], MeshRenderer: {size: [30, 30, 1], color: 0000ff, glow: 1}}
+- name: Tree
+  at: [0, 0, -50]
+  children:
+    - {at: [1, 1, 0], MeshRenderer: {color: ff0000, glow: 1}}
+    - {at: [-1, -1, 0], MeshRenderer: {color: ff0000, glow: 1}}
+    - {at: [1, -1, 0], MeshRenderer: {color: ff0000, glow: 1}}
+)");
+    Pixel();
+    Find("Tree").SetPosition({0, 0, 5});
+    EXPECT_TRUE(IsNear(Pixel(140, 140), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(Pixel(-140, -140), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(Pixel(140, -140), {1, 0, 0}));
+}
+
 TEST_F(DrawingTest, ABodyWithNoLidShowsTheChecksBelowItAfterWarmingUp) {
     Load(R"(
 - {at: [0, 10, 0], rotate: [90, 0, 0], Camera: {}}
