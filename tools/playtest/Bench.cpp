@@ -28,11 +28,11 @@ double MillisecondsOn(clockid_t clock) {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-int ResidentMegabytes() {
+double ResidentMegabytes() {
     int64_t pages = 0;
     int64_t residentPages = 0;
     std::ifstream("/proc/self/statm") >> pages >> residentPages;
-    return static_cast<int>(residentPages * sysconf(_SC_PAGESIZE) >> 20);
+    return Rounded(static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20));
 }
 
 }  // namespace

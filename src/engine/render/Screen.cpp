@@ -5,10 +5,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderScene.h"
 #include "engine/world/Engine.h"
+#include "engine/world/SceneLoader.h"
 
 namespace hop::Screen {
 namespace {
@@ -20,6 +22,7 @@ struct ScreenState {
     CallbackList<> OverlayPass;
     CallbackList<> Rehearsal;
     bool IsWarm = false;
+    int DrawnSwitches = 0;
     int PortraitTurns = 0;
     std::optional<std::filesystem::path> Capture;
 };
@@ -61,6 +64,12 @@ void Draw(int newPortraits) {
     BeginBlending(false);
     state.OverlayPass.Invoke();
     if (camera) PerRun<Painter>().PrepareNextFrame(camera->CurrentView(), CurrentLight());
+
+    // A scene's first drawing uploads what it shows and lays out its texts. Once it is done, what that and the scene
+    // before it left free goes back to the system.
+    if (const int switches = PerRun<SceneLoader>().Switches; std::exchange(state.DrawnSwitches, switches) != switches) {
+        Device::ReturnFreedMemory();
+    }
 
     const auto capture = std::exchange(state.Capture, std::nullopt);
     if (capture && !Save(*capture)) Log::Warning("The screen could not be saved as {}", capture->string());

@@ -4,7 +4,6 @@
 #include "engine/base/PerRun.h"
 #include "engine/content/Content.h"
 #include "engine/content/ObjectBuilder.h"
-#include "engine/platform/Device.h"
 #include "engine/world/World.h"
 
 namespace hop {
@@ -45,11 +44,11 @@ void SceneLoader::Switch(const Pending& load) {
     world.Clear(/*keepPersistent=*/true);
 
     CurrentName = load.Name;
+    ++Switches;
     *load.Status = {.Progress = 1, .IsDone = true};
     world.AddToScene(roots);
     world.RunStarts();
     world.FreeDestroyed();
-    Device::ReturnFreedMemory();
 }
 
 namespace Scene {

@@ -19,6 +19,8 @@ public:
     void Advance();
 
     std::string CurrentName;
+    /// How many scenes have been switched to in this run.
+    int Switches = 0;
     CallbackList<> Unloading;
 
 private:
