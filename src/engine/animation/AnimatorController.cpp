@@ -97,6 +97,7 @@ public:
         for (const AuthoredTransition& transition : layer.Transitions) AddTransition(transition);
         for (size_t i = 0; i < states.size(); ++i) AddWaysIn(i, states[i]);
         for (size_t i = 0; i < states.size(); ++i) AddWayOut(i, states[i]);
+        for (size_t i = 0; i < _layer.States.size(); ++i) ListWaysOut(i);
     }
 
 private:
@@ -144,6 +145,17 @@ private:
         Controller::Transition& transition = AddTransitionTo(StateIndex(*authored.Next.Field), {});
         transition.From = {state};
         transition.Exit = 1;
+    }
+
+    /// A transition from any state leads from every other, and from itself only on a trigger.
+    void ListWaysOut(size_t state) {
+        for (size_t i = 0; i < _layer.Transitions.size(); ++i) {
+            const Controller::Transition& transition = _layer.Transitions[i];
+            const bool leadsFromHere = transition.From.empty()
+                                           ? transition.Trigger || transition.To != state
+                                           : std::ranges::find(transition.From, state) != transition.From.end();
+            if (leadsFromHere) _layer.States[state].WaysOut.push_back(i);
+        }
     }
 
     Controller::Transition& AddTransitionTo(size_t state, const Deferred& conditions) {

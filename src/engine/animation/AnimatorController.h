@@ -34,6 +34,7 @@ struct AnimatorController {
         std::optional<size_t> Chooser;  ///< The float that picks among them.
         float Speed = 1;
         float Fade = 0;
+        std::vector<size_t> WaysOut;  ///< The transitions that can lead from it, in their order.
     };
 
     /// A bool counts as 0 or 1.

@@ -43,8 +43,9 @@ void AnimatorLayer::FollowTransition(std::span<const float> parameters) {
     const AnimatorController::Transition* untriggered = nullptr;
     const AnimatorController::Transition* triggered = nullptr;
     bool isTriggerHeldUp = false;
-    for (const AnimatorController::Transition& transition : _layer.Transitions) {
-        if ((transition.Trigger && transition.Trigger != _trigger) || !LeadsFromHere(transition)) continue;
+    for (const size_t way : State().WaysOut) {
+        const AnimatorController::Transition& transition = _layer.Transitions[way];
+        if (transition.Trigger && transition.Trigger != _trigger) continue;
         if (_played < transition.Exit || !ConditionsHold(transition, parameters)) {
             isTriggerHeldUp |= transition.Trigger.has_value();
         } else if (transition.Trigger) {
@@ -62,11 +63,6 @@ void AnimatorLayer::FollowTransition(std::span<const float> parameters) {
     const size_t state = taken ? taken->To : _state;
     const AnimatorController::Motion& motion = Choose(state, parameters);
     if (&motion != _motion || !motion.Clip->IsLooping) Enter(state, motion, taken ? taken->Fade : State().Fade);
-}
-
-bool AnimatorLayer::LeadsFromHere(const AnimatorController::Transition& transition) const {
-    if (transition.From.empty()) return transition.Trigger || transition.To != _state;
-    return std::ranges::find(transition.From, _state) != transition.From.end();
 }
 
 const AnimatorController::Motion& AnimatorLayer::Choose(size_t state, std::span<const float> parameters) const {

@@ -42,7 +42,6 @@ private:
     };
 
     void FollowTransition(std::span<const float> parameters);
-    bool LeadsFromHere(const AnimatorController::Transition& transition) const;
     const AnimatorController::Motion& Choose(size_t state, std::span<const float> parameters) const;
     void Enter(size_t state, const AnimatorController::Motion& motion, float fade);
     Sample SampleOf(size_t channel) const;
