@@ -21,6 +21,9 @@ class Component : public Referable {
 public:
     virtual ~Component() = default;
 
+    static void* operator new(size_t size) { return ObjectMemory::Take(size); }
+    static void operator delete(void* component, size_t size) noexcept { ObjectMemory::Give(component, size); }
+
     SceneObject& Object() const { return *_object; }
     const ComponentType& Type() const { return *_type; }
 

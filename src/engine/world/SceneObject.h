@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ObjectMemory.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/world/Step.h"
@@ -30,6 +31,9 @@ public:
 
     SceneObject();
     ~SceneObject();
+
+    static void* operator new(size_t size) { return ObjectMemory::Take(size); }
+    static void operator delete(void* object, size_t size) noexcept { ObjectMemory::Give(object, size); }
 
     /// Switches the object off at once and frees it, with its children, when the frame ends.
     void Destroy();
