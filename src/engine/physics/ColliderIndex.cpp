@@ -51,7 +51,7 @@ void ColliderIndex::Refresh() {
 
     // A course added piece by piece from one end makes a tree that is all trunk.
     if (_newLeaves < kManyLeaves) return;
-    _still.optimizeTopDown(kLeavesPairedDirectly);
+    _still.Balance();
     _moving.optimizeTopDown(kLeavesPairedDirectly);
 }
 
@@ -91,16 +91,66 @@ void ColliderIndex::Place(Proxy& proxy) {
 
     const Bounds box = proxy.Bounds.Grown(proxy.Skin);
     btDbvtVolume volume = btDbvtVolume::FromCE(ToBullet(box.Center), ToBullet(box.Extents));
-    if (proxy.Leaf) {
-        TreeOf(proxy).update(proxy.Leaf, volume, kLeeway);
-    } else {
-        proxy.Leaf = TreeOf(proxy).insert(volume, &proxy);
+    if (!proxy.Leaf) {
         ++_newLeaves;
+        if (proxy.Carrier) {
+            proxy.Leaf = _moving.insert(volume, &proxy);
+        } else {
+            _still.Insert(proxy, volume);
+        }
+    } else if (proxy.Carrier) {
+        _moving.update(proxy.Leaf, volume, kLeeway);
+    } else {
+        _still.Update(proxy, volume);
     }
 }
 
 void ColliderIndex::Unplace(Proxy& proxy) {
-    if (proxy.Leaf) TreeOf(proxy).remove(std::exchange(proxy.Leaf, nullptr));
+    if (!proxy.Leaf) return;
+    if (proxy.Carrier) {
+        _moving.remove(std::exchange(proxy.Leaf, nullptr));
+    } else {
+        _still.Remove(proxy);
+    }
+}
+
+void ColliderIndex::LaidTree::Insert(Proxy& proxy, const btDbvtVolume& volume) {
+    proxy.Leaf = _tree.insert(volume, &proxy);
+    _isLaidOut = false;
+}
+
+void ColliderIndex::LaidTree::Update(const Proxy& proxy, btDbvtVolume& volume) {
+    if (_tree.update(proxy.Leaf, volume, kLeeway)) _isLaidOut = false;
+}
+
+void ColliderIndex::LaidTree::Remove(Proxy& proxy) {
+    _tree.remove(std::exchange(proxy.Leaf, nullptr));
+    _isLaidOut = false;
+}
+
+void ColliderIndex::LaidTree::Balance() {
+    _tree.optimizeTopDown(kLeavesPairedDirectly);
+    _isLaidOut = false;
+}
+
+const std::vector<ColliderIndex::LaidNode>& ColliderIndex::LaidTree::Laid() const {
+    if (!std::exchange(_isLaidOut, true)) {
+        _laid.clear();
+        LayOut(_tree.m_root);
+    }
+    return _laid;
+}
+
+void ColliderIndex::LaidTree::LayOut(const btDbvtNode* node) const {
+    if (!node) return;
+    const size_t index = _laid.size();
+    _laid.push_back({.Box = {FromBullet(node->volume.Center()), FromBullet(node->volume.Extents())},
+                     .Leaf = node->isleaf() ? static_cast<Proxy*>(node->data) : nullptr});
+    if (!node->isleaf()) {
+        LayOut(node->childs[0]);
+        LayOut(node->childs[1]);
+    }
+    _laid[index].End = static_cast<uint32_t>(_laid.size());
 }
 
 }  // namespace hop

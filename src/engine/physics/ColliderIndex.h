@@ -52,7 +52,7 @@ public:
     /// Visits the proxies in every box that `reaches(Bounds)` accepts.
     template <class Reaches, class Visit>
     void Search(Reaches reaches, Visit visit) const {
-        Descend(_still.m_root, reaches, visit);
+        Descend(_still.Laid(), reaches, visit);
         Descend(_moving.m_root, reaches, visit);
     }
 
@@ -71,6 +71,30 @@ public:
     const std::vector<Proxy*>& Obstacles(const Proxy& proxy, const Bounds& area);
 
 private:
+    struct LaidNode {
+        hop::Bounds Box;
+        uint32_t End = 0;  ///< Where the nodes below it end.
+        Proxy* Leaf = nullptr;
+    };
+
+    /// Bullet's tree, which is quick to change, and a copy of it laid out depth first, which is quick to search: the
+    /// tree's own nodes lie scattered over the heap. For still colliders, which seldom change.
+    class LaidTree {
+    public:
+        void Insert(Proxy& proxy, const btDbvtVolume& volume);
+        void Update(const Proxy& proxy, btDbvtVolume& volume);
+        void Remove(Proxy& proxy);
+        void Balance();
+        const std::vector<LaidNode>& Laid() const;
+
+    private:
+        void LayOut(const btDbvtNode* node) const;
+
+        btDbvt _tree;
+        mutable std::vector<LaidNode> _laid;
+        mutable bool _isLaidOut = true;
+    };
+
     template <class Reaches, class Visit>
     static void Descend(const btDbvtNode* node, Reaches& reaches, Visit& visit) {
         if (!node || !reaches(Bounds{FromBullet(node->volume.Center()), FromBullet(node->volume.Extents())})) return;
@@ -79,12 +103,24 @@ private:
         Descend(node->childs[1], reaches, visit);
     }
 
-    btDbvt& TreeOf(const Proxy& proxy) { return proxy.Carrier ? _moving : _still; }
+    template <class Reaches, class Visit>
+    static void Descend(const std::vector<LaidNode>& nodes, Reaches& reaches, Visit& visit) {
+        for (size_t i = 0; i < nodes.size();) {
+            const LaidNode& node = nodes[i];
+            if (!reaches(node.Box)) {
+                i = node.End;
+                continue;
+            }
+            if (node.Leaf) visit(*node.Leaf);
+            ++i;
+        }
+    }
+
     void FindCarrier(Proxy& proxy);
     void Place(Proxy& proxy);
     void Unplace(Proxy& proxy);
 
-    btDbvt _still;
+    LaidTree _still;
     btDbvt _moving;
     std::vector<Ref<Collider>> _stale;
     std::vector<Ref<Collider>> _changed;

@@ -56,6 +56,11 @@ TEST_F(PhysicsTest, QueriesHeedMasksTriggersSwitchesAndTheTransformsOfThisInstan
     Find("Wall").SetPosition({-0.2f, 0, 9});
     EXPECT_EQ(seen(LayerMask::All(), Triggers::Include), "");
     EXPECT_TRUE(Physics::CheckSphere({-0.9f, 0, 9}, 0.25f));
+    Find("Wall").SetPosition({0, 0, 40});
+    EXPECT_FALSE(Physics::CheckSphere({-0.9f, 0, 9}, 0.25f));
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 40}, 0.25f));
+    Find("Zone").SetActive(true);
+    EXPECT_EQ(seen(LayerMask::All(), Triggers::Include), "Zone");
 }
 
 TEST_F(PhysicsTest, OverlapsFillTheRoomNearestFirst) {
