@@ -105,9 +105,13 @@ void AddBlobShadows(Batch& batch, const View& view) {
 
 void AddEffects(Batch& batch, const View& view, float depth) {
     const Frustum frustum(view.WorldToClip);
-    const RenderScene& scene = PerRun<RenderScene>();
+    const auto isInView = [&](Vector4 sphere) {
+        return Dot(Vector3(sphere) - view.Position, view.Forward) - sphere.w <= depth && frustum.Touches(sphere);
+    };
+    RenderScene& scene = PerRun<RenderScene>();
     for (const LineRenderer* line : scene.Lines) AddLine(batch, *line, view, frustum);
-    for (const ParticleSystem* system : scene.ParticleSystems) {
+    for (ParticleSystem* system : scene.ParticleSystems) {
+        if (std::ranges::any_of(system->Reach(), isInView)) system->MarkSeen(scene.Drawings);
         if (!system->Particles().empty()) AddParticles(batch, *system, view, frustum, depth);
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <limits>
+
 #include "engine/base/PerRun.h"
 #include "engine/math/Random.h"
 #include "engine/render/RenderScene.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr int kMostParticles = 400;
 constexpr float kShortestLife = 0.01f;
+constexpr float kCatchUpStep = 1.f / 30;
 /// The parts of its life in which a particle swells into being, and fades away.
 constexpr float kSwelling = 0.08f;
 constexpr float kFading = 0.3f;
@@ -101,10 +104,28 @@ Color ParticleSystem::ColorOf(const Particle& particle) const {
     return color.WithAlpha(color.A * Clamp01((1 - particle.Age) / kFading));
 }
 
+std::array<Vector4, 2> ParticleSystem::Reach() const {
+    const Matrix4 place = Object().DrawnMatrix();
+    const float scale = Length(place[0]);
+    const float life = _lifetime.Max;
+    const float travel =
+        std::max(std::abs(_speed.Min), std::abs(_speed.Max)) * life + std::abs(_gravity) * life * life / 2;
+    const float size = std::max(std::abs(_size.Min), std::abs(_size.Max)) * std::max(_growth, 1.f);
+    const Vector4 born(Vector3(place[3]), (Length(_area) / 2 + _radius + travel + size) * scale);
+    if (_particles.empty()) return {born, born};
+
+    const Vector3 middle = (_lowest + _highest) / 2.f;
+    const float radius = Distance(_lowest, _highest) / 2 + size;
+    if (!IsLocal) return {born, Vector4(middle, radius * scale)};
+    return {born, Vector4(Vector3(place * Vector4(middle, 1)), radius * scale)};
+}
+
 void ParticleSystem::OnEnable() {
     const float expected = static_cast<float>(Burst) * 2 + _rate * _lifetime.Max + 2;
     _particles.reserve(std::clamp(ToInt(expected), 0, kMostParticles));
-    PerRun<RenderScene>().ParticleSystems.push_back(this);
+    RenderScene& scene = PerRun<RenderScene>();
+    scene.ParticleSystems.push_back(this);
+    _seenIn = scene.Drawings;
     if (_playsOnEnable) Begin();
 }
 
@@ -117,9 +138,23 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnAfterFrame() {
     const float seconds = Time::Delta() * std::max(SimulationSpeed, 0.f);
+    // Out of sight, a loop waits, as nothing comes of it but pictures. What has stopped runs its course, since it may
+    // switch its object off at the end. Until the first drawing, everything runs.
+    if (_loops && _isEmitting && _seenIn < PerRun<RenderScene>().Drawings) {
+        _unseenFor += seconds;
+        return;
+    }
+    // Back in sight, it makes up for as much of the wait as can show, in short steps.
+    for (float owed = std::min(std::exchange(_unseenFor, 0.f), _lifetime.Max); owed > 0; owed -= kCatchUpStep) {
+        Run(std::min(owed, kCatchUpStep));
+    }
+    Run(seconds);
+    if (_isEndingDue && !IsAnyPlaying(Object())) Finish();
+}
+
+void ParticleSystem::Run(float seconds) {
     if (!_particles.empty()) Advance(seconds);
     if (_isEmitting) EmitOver(seconds);
-    if (_isEndingDue && !IsAnyPlaying(Object())) Finish();
 }
 
 void ParticleSystem::Begin() {
@@ -133,11 +168,15 @@ void ParticleSystem::Begin() {
 
 void ParticleSystem::Advance(float seconds) {
     const float kept = std::exp(-_drag * seconds);
+    _lowest = Vector3(std::numeric_limits<float>::max());
+    _highest = -_lowest;
     for (Particle& particle : _particles) {
         particle.Velocity = particle.Velocity * kept - kUp * (_gravity * seconds);
         particle.Position += particle.Velocity * seconds;
         particle.Angle += particle.Spin * seconds;
         particle.Age += seconds / particle.Lifetime;
+        _lowest = glm::min(_lowest, particle.Position);
+        _highest = glm::max(_highest, particle.Position);
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= 1; });
 }
@@ -169,13 +208,17 @@ void ParticleSystem::Emit(int count) {
         const Vector3 course = PickCourse(_angle);
         const Vector3 inArea = (Vector3{random.Value(), random.Value(), random.Value()} - 0.5f) * _area;
         const float spin = _spin.Pick();
-        _particles.push_back({.Position = place * Vector4(inArea + course * _radius, 1),
+        const Vector3 position = place * Vector4(inArea + course * _radius, 1);
+        _particles.push_back({.Position = position,
                               .Velocity = place * Vector4(course * _speed.Pick(), 0),
                               .Color = StartColor.At(random.Value()),
                               .Size = _size.Pick() * Length(place[0]),
                               .Angle = spin == 0 ? 0 : random.Value() * 360,
                               .Spin = spin,
                               .Lifetime = std::max(_lifetime.Pick(), kShortestLife)});
+        const bool isFirst = _particles.size() == 1;
+        _lowest = isFirst ? position : glm::min(_lowest, position);
+        _highest = isFirst ? position : glm::max(_highest, position);
     }
 }
 

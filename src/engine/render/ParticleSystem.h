@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
     bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
 
     std::span<const Particle> Particles() const { return _particles; }
+    /// Spheres in the world that hold what it may show soon: the room of its new particles, and its living ones.
+    std::array<Vector4, 2> Reach() const;
+    /// A drawing could show it. A loop that the last drawing could not show holds still.
+    void MarkSeen(int drawing) { _seenIn = drawing; }
     /// How a particle is drawn at its age.
     float SizeOf(const Particle& particle) const;
     Color ColorOf(const Particle& particle) const;
@@ -67,6 +72,7 @@ private:
     void OnAfterFrame() override;
 
     void Begin();
+    void Run(float seconds);
     void Advance(float seconds);
     void EmitOver(float seconds);
     void Emit(int count);
@@ -91,6 +97,10 @@ private:
     Ending _ending = Ending::Stay;
 
     std::vector<Particle> _particles;
+    Vector3 _lowest;  ///< The corners of the box of the living particles, as they were last moved.
+    Vector3 _highest;
+    int _seenIn = 0;
+    float _unseenFor = 0;  ///< How long it has waited out of sight.
     bool _isEmitting = false;
     bool _isBurstDue = false;
     bool _isEndingDue = false;

@@ -44,8 +44,9 @@ public:
         }
     }
 
+    int Drawings = 0;  ///< How many frames have been drawn.
     // Each in the order in which they were enabled.
-    std::vector<const ParticleSystem*> ParticleSystems;
+    std::vector<ParticleSystem*> ParticleSystems;
     std::vector<const LineRenderer*> Lines;
     std::vector<const BlobShadow*> BlobShadows;
     std::vector<const Sky*> Skies;

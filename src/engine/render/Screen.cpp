@@ -51,6 +51,7 @@ void Draw(int newPortraits) {
     ScreenState& state = PerRun<ScreenState>();
     state.PortraitTurns = newPortraits;
     PerRun<Gpu::Counters>() = {};
+    ++PerRun<RenderScene>().Drawings;
     glDisable(GL_CULL_FACE);
 
     const Camera* camera = Camera::Main();

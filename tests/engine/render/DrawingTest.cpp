@@ -3,6 +3,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "support/TestRun.h"
 
@@ -70,6 +71,41 @@ TEST_F(DrawingTest, EveryMeshOfAMovedTreeShowsWhereItWent) {
     EXPECT_TRUE(IsNear(Pixel(140, 140), {1, 0, 0}));
     EXPECT_TRUE(IsNear(Pixel(-140, -140), {1, 0, 0}));
     EXPECT_TRUE(IsNear(Pixel(140, -140), {1, 0, 0}));
+}
+
+TEST_F(DrawingTest, ALoopOutOfSightWaitsButWhatCanBeSeenOrHasStoppedRunsOn) {
+    Load(R"(
+- {Camera: {}}
+- {name: Ahead, at: [0, 0, 10], ParticleSystem: {loop: true, rate: 20, lifetime: 2}}
+- {name: Behind, at: [0, 0, -10], ParticleSystem: {loop: true, rate: 20, lifetime: 2}}
+- {name: Comet, at: [0, 0, 10], ParticleSystem: {loop: true, rate: 20, lifetime: 2}}
+- {name: Far, at: [0, 0, -10], ParticleSystem: {loop: true, rate: 20, lifetime: 2, ending: Deactivate}}
+)");
+    const auto count = [&](std::string_view name) { return Find<ParticleSystem>(name).Particles().size(); };
+    Wait(0.5f);
+    Pixel();
+    const size_t behind = count("Behind");
+    EXPECT_GT(behind, 5u) << "all runs before the first drawing";
+    Wait(0.5f);
+    EXPECT_EQ(count("Behind"), behind);
+    EXPECT_GT(count("Ahead"), behind + 5);
+    // Back in sight, it makes up for the wait.
+    Find("Behind").SetPosition({0, 0, 10});
+    Pixel();
+    Frames();
+    EXPECT_NEAR(count("Behind"), count("Ahead"), 2);
+
+    // What it left behind is still in sight.
+    Find("Comet").SetPosition({0, 0, -10});
+    Pixel();
+    const size_t comet = count("Comet");
+    Wait(0.5f);
+    EXPECT_GT(count("Comet"), comet + 5);
+
+    Find<ParticleSystem>("Far").Stop();
+    Wait(2.1f);
+    EXPECT_EQ(count("Far"), 0u);
+    EXPECT_FALSE(Find("Far").IsActive());
 }
 
 TEST_F(DrawingTest, ABodyWithNoLidShowsTheChecksBelowItAfterWarmingUp) {
