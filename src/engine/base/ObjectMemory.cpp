@@ -18,6 +18,20 @@
 #endif
 
 namespace hop::ObjectMemory {
+
+#ifdef HOP_CHECKS_ADDRESSES
+
+// The address checker has to see every block come and go by itself.
+void* Take(size_t size) {
+    return ::operator new(size);
+}
+
+void Give(void* block, size_t size) noexcept {
+    ::operator delete(block, size);
+}
+
+#else
+
 namespace {
 
 constexpr size_t kGrain = 16;
@@ -50,34 +64,30 @@ void StartChunk(Pool& pool) {
     pool.End = pool.Next + kChunk;
 }
 
+size_t KindOf(size_t size) {
+    return (size + kGrain - 1) / kGrain;
+}
+
 }  // namespace
 
 void* Take(size_t size) {
-#ifndef HOP_CHECKS_ADDRESSES
-    if (size <= kLargest) {
-        const size_t kind = (size + kGrain - 1) / kGrain;
-        Pool& pool = ThePool();
-        if (FreeBlock* block = pool.Free[kind]) {
-            pool.Free[kind] = block->Next;
-            return block;
-        }
-        const size_t rounded = kind * kGrain;
-        if (pool.End - pool.Next < static_cast<ptrdiff_t>(rounded)) StartChunk(pool);
-        return std::exchange(pool.Next, pool.Next + rounded);
+    if (size > kLargest) return ::operator new(size);
+    Pool& pool = ThePool();
+    if (FreeBlock* block = pool.Free[KindOf(size)]) {
+        pool.Free[KindOf(size)] = block->Next;
+        return block;
     }
-#endif
-    return ::operator new(size);
+    const size_t rounded = KindOf(size) * kGrain;
+    if (pool.End - pool.Next < static_cast<ptrdiff_t>(rounded)) StartChunk(pool);
+    return std::exchange(pool.Next, pool.Next + rounded);
 }
 
 void Give(void* block, size_t size) noexcept {
-#ifndef HOP_CHECKS_ADDRESSES
-    if (size <= kLargest) {
-        FreeBlock*& free = ThePool().Free[(size + kGrain - 1) / kGrain];
-        free = ::new (block) FreeBlock{free};
-        return;
-    }
-#endif
-    ::operator delete(block, size);
+    if (size > kLargest) return ::operator delete(block, size);
+    FreeBlock*& free = ThePool().Free[KindOf(size)];
+    free = ::new (block) FreeBlock{free};
 }
+
+#endif
 
 }  // namespace hop::ObjectMemory
