@@ -26,8 +26,8 @@ void* Take(size_t size) {
     return ::operator new(size);
 }
 
-void Give(void* block, size_t size) noexcept {
-    ::operator delete(block, size);
+void Give(void* block, size_t /*size*/) noexcept {
+    ::operator delete(block);
 }
 
 #else
@@ -83,7 +83,7 @@ void* Take(size_t size) {
 }
 
 void Give(void* block, size_t size) noexcept {
-    if (size > kLargest) return ::operator delete(block, size);
+    if (size > kLargest) return ::operator delete(block);
     FreeBlock*& free = ThePool().Free[KindOf(size)];
     free = ::new (block) FreeBlock{free};
 }
