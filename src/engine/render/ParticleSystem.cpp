@@ -115,9 +115,9 @@ std::array<Vector4, 2> ParticleSystem::Reach() const {
     if (_particles.empty()) return {born, born};
 
     const Vector3 middle = (_lowest + _highest) / 2.f;
-    const float radius = Distance(_lowest, _highest) / 2 + size;
-    if (!IsLocal) return {born, Vector4(middle, radius * scale)};
-    return {born, Vector4(Vector3(place * Vector4(middle, 1)), radius * scale)};
+    const float radius = Distance(_lowest, _highest) / 2;
+    if (!IsLocal) return {born, Vector4(middle, radius + size * scale)};
+    return {born, Vector4(Vector3(place * Vector4(middle, 1)), (radius + size) * scale)};
 }
 
 void ParticleSystem::OnEnable() {
