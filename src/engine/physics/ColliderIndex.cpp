@@ -60,6 +60,7 @@ void ColliderIndex::EndRound() {
         if (collider) Of(*collider).IsChanged = false;
     }
     _changed.clear();
+    _still.EndRound();
     ++_round;
 }
 
@@ -116,32 +117,37 @@ void ColliderIndex::Unplace(Proxy& proxy) {
 
 void ColliderIndex::LaidTree::Insert(Proxy& proxy, const btDbvtVolume& volume) {
     proxy.Leaf = _tree.insert(volume, &proxy);
-    _isLaidOut = false;
+    Change();
 }
 
 void ColliderIndex::LaidTree::Update(const Proxy& proxy, btDbvtVolume& volume) {
-    if (_tree.update(proxy.Leaf, volume, kLeeway)) _isLaidOut = false;
+    if (_tree.update(proxy.Leaf, volume, kLeeway)) Change();
 }
 
 void ColliderIndex::LaidTree::Remove(Proxy& proxy) {
     _tree.remove(std::exchange(proxy.Leaf, nullptr));
-    _isLaidOut = false;
+    Change();
 }
 
 void ColliderIndex::LaidTree::Balance() {
     _tree.optimizeTopDown(kLeavesPairedDirectly);
+    Change();
+}
+
+void ColliderIndex::LaidTree::Change() {
     _isLaidOut = false;
+    _hasChanged = true;
 }
 
-const std::vector<ColliderIndex::LaidNode>& ColliderIndex::LaidTree::Laid() const {
-    if (!std::exchange(_isLaidOut, true)) {
-        _laid.clear();
-        LayOut(_tree.m_root);
-    }
-    return _laid;
+// A tree that changes in every round, as under a still collider that something moves, is searched as it is.
+void ColliderIndex::LaidTree::EndRound() {
+    if (std::exchange(_hasChanged, false) || _isLaidOut) return;
+    _laid.clear();
+    LayOut(_tree.m_root);
+    _isLaidOut = true;
 }
 
-void ColliderIndex::LaidTree::LayOut(const btDbvtNode* node) const {
+void ColliderIndex::LaidTree::LayOut(const btDbvtNode* node) {
     if (!node) return;
     const size_t index = _laid.size();
     _laid.push_back({.Box = {FromBullet(node->volume.Center()), FromBullet(node->volume.Extents())},

@@ -52,7 +52,11 @@ public:
     /// Visits the proxies in every box that `reaches(Bounds)` accepts.
     template <class Reaches, class Visit>
     void Search(Reaches reaches, Visit visit) const {
-        Descend(_still.Laid(), reaches, visit);
+        if (const std::vector<LaidNode>* laid = _still.Laid()) {
+            Descend(*laid, reaches, visit);
+        } else {
+            Descend(_still.Root(), reaches, visit);
+        }
         Descend(_moving.m_root, reaches, visit);
     }
 
@@ -78,21 +82,28 @@ private:
     };
 
     /// Bullet's tree, which is quick to change, and a copy of it laid out depth first, which is quick to search: the
-    /// tree's own nodes lie scattered over the heap. For still colliders, which seldom change.
+    /// tree's own nodes lie scattered over the heap. For still colliders, which seldom change. The copy is made after a
+    /// round in which the tree did not change, and is only used until it does.
     class LaidTree {
     public:
         void Insert(Proxy& proxy, const btDbvtVolume& volume);
         void Update(const Proxy& proxy, btDbvtVolume& volume);
         void Remove(Proxy& proxy);
         void Balance();
-        const std::vector<LaidNode>& Laid() const;
+        void EndRound();
+
+        const btDbvtNode* Root() const { return _tree.m_root; }
+        /// Null while the tree differs from its copy.
+        const std::vector<LaidNode>* Laid() const { return _isLaidOut ? &_laid : nullptr; }
 
     private:
-        void LayOut(const btDbvtNode* node) const;
+        void Change();
+        void LayOut(const btDbvtNode* node);
 
         btDbvt _tree;
-        mutable std::vector<LaidNode> _laid;
-        mutable bool _isLaidOut = true;
+        std::vector<LaidNode> _laid;
+        bool _isLaidOut = false;
+        bool _hasChanged = false;  ///< In this round.
     };
 
     template <class Reaches, class Visit>
