@@ -1,9 +1,15 @@
 #include "engine/platform/Device.h"
 
+#include <fstream>
 #include <memory>
+#include <string>
+#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
+#endif
+#ifdef __linux__
+#include <sys/mman.h>
 #endif
 
 #include <SDL.h>
@@ -16,11 +22,20 @@ namespace {
 
 constexpr float kBuzzStrength = 0.8f;
 constexpr uint32_t kBuzzMilliseconds = 250;
+constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+/// Makes huge pages of what is there already, where the system can.
+#ifdef MADV_COLLAPSE
+constexpr int kCollapse = MADV_COLLAPSE;
+#else
+constexpr int kCollapse = 25;  // Linux's number for it, which older headers lack.
+#endif
 
 struct State {
     Requests Requested;
     bool IsConnected = false;
     SDL_Haptic* Motor = nullptr;  ///< SDL closes it when it quits.
+    /// Copies the heap into huge pages, which takes a tenth of a second when a level is new.
+    std::jthread Settler;
 };
 
 /// Takes over a path that SDL has allocated. The working folder stands in for none.
@@ -59,9 +74,23 @@ void OpenUrl(std::string_view url) {
     if (state.IsConnected && SDL_OpenURL(address.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
 }
 
-void ReturnFreedMemory() {
+void SettleMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
+#endif
+#ifdef __linux__
+    // The heap, in whole huge pages. A failure only leaves it as it was.
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (!line.ends_with("[heap]")) continue;
+        const uintptr_t from = (std::stoull(line, nullptr, 16) + kHugePage - 1) & ~(kHugePage - 1);
+        const uintptr_t to = std::stoull(line.substr(line.find('-') + 1), nullptr, 16) & ~(kHugePage - 1);
+        if (to <= from || madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return;
+        State& state = PerRun<State>();
+        if (state.Settler.joinable()) state.Settler.join();
+        state.Settler = std::jthread([from, to] { madvise(reinterpret_cast<void*>(from), to - from, kCollapse); });
+        return;
+    }
 #endif
 }
 

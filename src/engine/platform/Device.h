@@ -23,8 +23,9 @@ void Vibrate();
 /// Hands the address to the system's opener, never through a shell.
 void OpenUrl(std::string_view url);
 
-/// Gives the system back the pages that freed memory holds, which the allocator keeps for reuse otherwise.
-void ReturnFreedMemory();
+/// Gives the system back the pages that freed memory holds, which the allocator keeps for reuse otherwise, and asks
+/// for the rest of the heap to lie in huge pages, so that a walk over the scene seldom waits to find a page.
+void SettleMemory();
 
 std::filesystem::path ExecutableFolder();
 /// The system's place for this app's saved files, created if need be.

@@ -67,9 +67,9 @@ void Draw(int newPortraits) {
     if (camera) PerRun<Painter>().PrepareNextFrame(camera->CurrentView(), CurrentLight());
 
     // A scene's first drawing uploads what it shows and lays out its texts. Once it is done, what that and the scene
-    // before it left free goes back to the system.
+    // before it left free goes back to the system, and the heap settles.
     if (const int switches = PerRun<SceneLoader>().Switches; std::exchange(state.DrawnSwitches, switches) != switches) {
-        Device::ReturnFreedMemory();
+        Device::SettleMemory();
     }
 
     const auto capture = std::exchange(state.Capture, std::nullopt);
