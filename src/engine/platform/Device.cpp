@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ namespace {
 constexpr float kBuzzStrength = 0.8f;
 constexpr uint32_t kBuzzMilliseconds = 250;
 constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+constexpr std::chrono::milliseconds kSettlingPause{4};
 /// Makes huge pages of what is there already, where the system can.
 #ifdef MADV_COLLAPSE
 constexpr int kCollapse = MADV_COLLAPSE;
@@ -34,7 +36,7 @@ struct State {
     Requests Requested;
     bool IsConnected = false;
     SDL_Haptic* Motor = nullptr;  ///< SDL closes it when it quits.
-    /// Copies the heap into huge pages, which takes a tenth of a second when a level is new.
+    /// Copies the heap into huge pages, and then gives back what is free.
     std::jthread Settler;
 };
 
@@ -75,23 +77,28 @@ void OpenUrl(std::string_view url) {
 }
 
 void SettleMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    // A settling that is still under way stops first.
+    PerRun<State>().Settler = std::jthread([](const std::stop_token& stop) {
 #ifdef __linux__
-    // The heap, in whole huge pages. A failure only leaves it as it was.
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        if (!line.ends_with("[heap]")) continue;
-        const uintptr_t from = (std::stoull(line, nullptr, 16) + kHugePage - 1) & ~(kHugePage - 1);
-        const uintptr_t to = std::stoull(line.substr(line.find('-') + 1), nullptr, 16) & ~(kHugePage - 1);
-        if (to <= from || madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return;
-        State& state = PerRun<State>();
-        if (state.Settler.joinable()) state.Settler.join();
-        state.Settler = std::jthread([from, to] { madvise(reinterpret_cast<void*>(from), to - from, kCollapse); });
-        return;
-    }
+        // The heap, in whole huge pages, a few at a time, since what is being copied cannot be used meanwhile.
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);) {
+            if (!line.ends_with("[heap]")) continue;
+            const uintptr_t from = (std::stoull(line, nullptr, 16) + kHugePage - 1) & ~(kHugePage - 1);
+            const uintptr_t to = std::stoull(line.substr(line.find('-') + 1), nullptr, 16) & ~(kHugePage - 1);
+            if (from < to && madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) == 0) {
+                for (uintptr_t page = from; page < to && !stop.stop_requested(); page += kHugePage) {
+                    madvise(reinterpret_cast<void*>(page), kHugePage, kCollapse);
+                    std::this_thread::sleep_for(kSettlingPause);
+                }
+            }
+            break;
+        }
 #endif
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    });
 }
 
 std::filesystem::path ExecutableFolder() {

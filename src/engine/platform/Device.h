@@ -23,8 +23,8 @@ void Vibrate();
 /// Hands the address to the system's opener, never through a shell.
 void OpenUrl(std::string_view url);
 
-/// Gives the system back the pages that freed memory holds, which the allocator keeps for reuse otherwise, and asks
-/// for the rest of the heap to lie in huge pages, so that a walk over the scene seldom waits to find a page.
+/// On a thread of its own, asks for the heap to lie in huge pages, so that a walk over the scene seldom waits to find
+/// a page, and then gives the system back the pages that freed memory holds, which the allocator keeps otherwise.
 void SettleMemory();
 
 std::filesystem::path ExecutableFolder();
