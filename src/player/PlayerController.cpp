@@ -130,7 +130,8 @@ void PlayerController::OnEvent(const EventButtonClick& event) {
 }
 
 bool PlayerController::CanJump() const {
-    return (IsStateEqual(_states->Ground) || IsStateEqual(_states->Ladder)) && _isCanJump && _jumpTimeoutDelta <= 0;
+    const bool isHeld = (IsStateEqual(_states->Ground) && _isGrounded) || IsStateEqual(_states->Ladder);
+    return isHeld && _isCanJump && _jumpTimeoutDelta <= 0;
 }
 
 void PlayerController::TryJump() {

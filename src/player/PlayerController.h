@@ -96,7 +96,7 @@ public:
     float VerticalVelocity() const { return _verticalVelocity; }
     bool IsGrounded() const { return _isGrounded; }
     LayerMask GroundLayers() const { return _groundLayers; }
-    /// The jump button would be heeded now.
+    /// The jump button would be heeded now: on a ladder, or on ground that the probe has really found.
     bool CanJump() const;
     /// Seconds until a button jump comes down so much higher than it left; 0 when it does not get that high.
     float FlightTime(float rise) const;
@@ -174,6 +174,8 @@ private:
     void EndPowerJump();
     void GrabLadder(const SceneObject& ladder, Vector3 normal);
     void TakeOff(float height);
+    /// Counts down the rest between two jumps, while something holds the character.
+    void RestBeforeJump();
 
     void InitCamera();
     Quaternion ViewRotation() const;

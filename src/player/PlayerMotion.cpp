@@ -55,6 +55,8 @@ void PlayerController::ShowGroundMotion() {
 }
 
 void PlayerController::LadderMove() {
+    // A ladder holds the character as the ground does, however it was grabbed.
+    RestBeforeJump();
     if (_isDead || _isStun || !_anim) return;
     _speed = Boosted(IsZero(MoveInput) ? 0 : _ladderSpeed);
     const Vector3 climb = Normalized(kUp * MoveInput.y);
@@ -72,6 +74,8 @@ void PlayerController::LadderMove() {
 }
 
 void PlayerController::JetpackMove() {
+    // A flight does not feel for the ground, so what was found before it is out of date by its end.
+    _isGrounded = false;
     if (_isDead || _isStun) return;
     _speed = Boosted(_moveSpeed);
     EndPowerJump();
@@ -91,7 +95,7 @@ void PlayerController::JumpAndGravity() {
     if (_isGrounded) {
         _fallTimeoutDelta = _fallTimeout;
         if (_verticalVelocity < 0) _verticalVelocity = kClingSpeed;
-        if (_jumpTimeoutDelta >= 0) _jumpTimeoutDelta -= Time::Delta();
+        RestBeforeJump();
     } else {
         _jumpTimeoutDelta = _jumpTimeout;
         if (_fallTimeoutDelta >= 0) _fallTimeoutDelta -= Time::Delta();
@@ -99,11 +103,17 @@ void PlayerController::JumpAndGravity() {
     if (_verticalVelocity < _terminalVelocity) _verticalVelocity += _gravity * Time::Delta();
 }
 
+void PlayerController::RestBeforeJump() {
+    if (_jumpTimeoutDelta >= 0) _jumpTimeoutDelta -= Time::Delta();
+}
+
 void PlayerController::AddForce(float force) {
     if (_isDead || _isStun) return;
     if (IsGlinder()) ChangeState(_onGroundState());
     MovingPlatForm = nullptr;
+    // The probe rests now, so that it cannot cancel the take-off; meanwhile the character is off the ground.
     _jumpTimeCheck = _jumpTimeCheckGround;
+    _isGrounded = false;
     TakeOff((BonusJumpForce + force) * _jumpBonus);
     _jumpPower = BonusJumpForce > 0;
     EventPlaySound::Trigger(SoundName::Jump, false);

@@ -161,6 +161,77 @@ TEST_F(PlayerMotion, ClimbsALadderAndHopsOntoItsTop) {
     EXPECT_EQ(State(), "OnGroundState");
 }
 
+TEST_F(PlayerMotion, TheJumpButtonWorksOnEveryLadder) {
+    struct Grab {
+        const char* How;
+        float From;  ///< How far from the ladder's face the character sets off.
+        std::function<void()> Start;
+    };
+    const Grab grabs[] = {
+        {"in mid-air", 3.5f,
+         [&] {
+             Hold(Key::W);
+             Press(Key::Space);
+         }},
+        {"just after a landing", 0.5f,
+         [&] {
+             Press(Key::Space);
+             ASSERT_TRUE(WaitUntil([] { return !Player().IsGrounded(); }));
+             ASSERT_TRUE(WaitUntil([] { return Player().IsGrounded(); }));
+             Hold(Key::W);
+         }},
+    };
+    for (const auto& [how, from, start] : grabs) {
+        SCOPED_TRACE(how);
+        Restart();
+        Play(R"(- {layer: Ladder, at: [0, 4, 3.6], BoxCollider: {size: [2, 8, 0.2]}})");
+        Player().Object().SetPosition({0, 0, 3.5f - from});
+        Wait(0.5f);
+        start();
+        ASSERT_TRUE(Reaches("OnLadderState", 2));
+        Wait(0.2f);
+        const float height = Position().y;
+        Press(Key::Space);
+        Hold(Key::W, false);
+        EXPECT_EQ(State(), "OnGroundState");
+        Wait(0.2f);
+        EXPECT_GT(Position().y, height + 1);
+    }
+}
+
+TEST_F(PlayerMotion, AJumpNeedsGroundThatIsReallyThere) {
+    struct TakeOff {
+        const char* How;
+        std::function<void()> Start;
+        float Rise;  ///< Of the take-off itself. A jump would take it 2 up from where the button is pressed.
+    };
+    const TakeOff takeOffs[] = {
+        {"a trampoline's bounce", [] { Player().AddForce(3); }, 3.1f},
+        {"the end of a jetpack flight",
+         [&] {
+             Game().JetpackAdsActive();
+             HoldFor(Key::Space, 0.5f);
+             ASSERT_TRUE(Reaches("OnGroundState"));
+         },
+         0},
+    };
+    for (const auto& [how, start, rise] : takeOffs) {
+        SCOPED_TRACE(how);
+        Restart();
+        Play();
+        ASSERT_TRUE(Lands());
+        start();
+        const float from = Position().y;
+        float height = from;
+        Press(Key::Space);
+        WaitUntil([&] {
+            height = std::max(height, Position().y);
+            return Player().IsGrounded() && Player().VerticalVelocity() <= 0;
+        });
+        EXPECT_NEAR(height - from, rise, 0.1f);
+    }
+}
+
 TEST_F(PlayerMotion, SkidsOnIceAndForgetsItWhenTakenAway) {
     Play("- {layer: Ice, at: [0, -0.45, 0], BoxCollider: {size: [60, 1, 60]}}");
     HoldFor(Key::W, 2);
