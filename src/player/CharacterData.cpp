@@ -113,7 +113,13 @@ void CharacterData::RaiseLevel() {
 void CharacterData::AnnounceLevel() {
     EventLevelUp::Trigger(Pref::Level());
     EventPauseEnemies::Trigger(true);
-    Init();
+    // A shot still in flight can win a level for the dead, who are not brought back by it: they return to the new
+    // maximum, however they come back.
+    if (_health && _health->IsDead()) {
+        _health->SetMaxValue(GetStatHealth());
+    } else {
+        Init();
+    }
 }
 
 void CharacterData::AnnounceProgress() const {

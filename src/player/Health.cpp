@@ -69,6 +69,11 @@ void Health::SetValue(float value) {
     RefreshBar();
 }
 
+void Health::SetMaxValue(float health) {
+    _hp = health;
+    RefreshBar();
+}
+
 void Health::Init(float health) {
     _hp = health;
     Revive();

@@ -19,6 +19,8 @@ public:
     /// Never kills: nobody hears of a value of 0.
     void SetValue(float value);
     float MaxValue() const { return _hp; }
+    /// Leaves the hit points as they are, the dead dead.
+    void SetMaxValue(float health);
 
     /// Sets the maximum, and fills up to it.
     void Init(float health);

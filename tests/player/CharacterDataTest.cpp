@@ -36,6 +36,24 @@ TEST_F(Progression, AGainRaisesAtMostOneLevelAndRefills) {
     EXPECT_EQ(EventLevelProgress::e().ExpRequireNextLevel, 200);
 }
 
+TEST_F(Progression, ALevelWonByTheDeadWaitsForTheirReturn) {
+    Begin();
+    int deaths = 0;
+    Life().OnDead.Add(nullptr, [&] { ++deaths; });
+    Life().TakeDamage(1000, {});
+    // A shot still in flight, or a pet, brings a robot down.
+    EventDead::Trigger(1000);
+    EXPECT_EQ(EventLevelUp::e().Level, 1);
+    EXPECT_TRUE(Life().IsDead());
+    Life().TakeDamage(1000, {});
+    EXPECT_EQ(deaths, 1);
+
+    Wait(2);
+    Game().BtnRevive();
+    EXPECT_EQ(Life().Value(), 70);
+    EXPECT_EQ(Life().MaxValue(), 70);
+}
+
 TEST_F(Progression, ExperienceSurvivesASceneSwitchAndAForcedLevel) {
     Begin();
     Game().ExpBonus();
