@@ -189,6 +189,10 @@ private:
     /// Drops into the ground state without the exit step, which would turn the character back.
     void AbandonState();
     void FinishReturn();
+    /// Where it died, if that is ground, or else the last ground that it stood on.
+    Vector3 RevivalPlace() const;
+    /// The first ground below the feet, within `depth`, holds the character, and no hazard lies between.
+    bool IsSafeGround(Vector3 feet, float depth) const;
     Routine IEDie();
 
     void TickBoosters();
@@ -214,6 +218,7 @@ private:
     float _groundedOffset = -0.14f;  ///< Downwards.
     float _groundedRadius = 0.28f;
     LayerMask _groundLayers;
+    LayerMask _hazardLayers;  ///< What kills whoever stands on it or in it.
     float _ladderOffset = 0.14f;
     float _ladderDistance = 0.1f;
     LayerMask _laderMask;
@@ -278,6 +283,7 @@ private:
     bool _isTopHead = false;
     bool _isCanJump = false;
     bool _jumpPower = false;
+    std::optional<Vector3> _lastGround;  ///< Where it last stood on still ground that does no harm.
 
     bool _isDead = false;
     bool _isShield = false;

@@ -1,8 +1,10 @@
 // How the player's character gets its model, dies and comes back.
 
 #include "engine/physics/CharacterMover.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/store/Store.h"
+#include "game/CheckPoint.h"
 #include "game/GameManager.h"
 #include "game/Pref.h"
 #include "game/data/DataManager.h"
@@ -63,6 +65,8 @@ void PlayerController::Wear(SceneObject& model) {
 
 void PlayerController::Respawn(const SceneObject& spawnPos) {
     ResetForces();
+    // What it stood on before belongs to a stretch that has been given up.
+    _lastGround.reset();
     Place(spawnPos.Position() + kUp * _jumpHeight, spawnPos.Rotation());
     ResumeControl();
     ResetOrbit();
@@ -73,10 +77,22 @@ void PlayerController::Respawn(const SceneObject& spawnPos) {
 
 void PlayerController::Revive() {
     ResetForces();
-    Place(Object().Position(), Object().Rotation());
+    Place(RevivalPlace(), Object().Rotation());
     ResumeControl();
     if (_health) _health->Revive();
     FinishReturn();
+}
+
+Vector3 PlayerController::RevivalPlace() const {
+    // Brought back on a sea bed or a lava floor, or over the void, it would only die again once its shield is gone.
+    const Vector3 fell = Object().Position();
+    if (IsSafeGround(fell, Physics::kUnlimited)) return fell;
+    // Where it last stood, unless that too has gone since, as a platform that vanishes.
+    if (_lastGround && IsSafeGround(*_lastGround, Physics::kUnlimited)) return *_lastGround;
+    const GameManager* game = GameManager::Instance();
+    if (!game || game->ListCheckPoints().empty()) return fell;
+    const CheckPoint& saved = *game->ListCheckPoints()[game->CurrentCheckPointIndex()];
+    return saved.PointSpawn().Position() + kUp * _jumpHeight;
 }
 
 void PlayerController::InitPos(const SceneObject& point) {

@@ -8,6 +8,14 @@
 #include "toolkit/pools/ObjectPooling.h"
 
 namespace hop {
+namespace {
+
+/// How far below the feet ground must lie for the character to stand on it, rather than on an edge.
+constexpr float kFooting = 0.3f;
+/// The height above the feet from which the ground below is looked for.
+constexpr float kLookFrom = 0.5f;
+
+}  // namespace
 
 void PlayerController::GroundedCheck() {
     if (_jumpTimeCheck > 0) {
@@ -22,6 +30,8 @@ void PlayerController::GroundedCheck() {
         if (!_isCanJump) _verticalVelocity = 0;
         _isCanJump = true;
         if (_isFalling) Land(center);
+        // A platform carries on without the character, and would not be there for a revival.
+        if (!MovingPlatForm && IsSafeGround(Object().Position(), kFooting)) _lastGround = Object().Position();
     }
     _isFalling = !_isGrounded;
     if (_anim) _anim->BoolState(PlayerAnimBoolState::IsGround, _isGrounded);
@@ -69,6 +79,16 @@ void PlayerController::GrabLadder(const SceneObject& ladder, Vector3 normal) {
     }
     _isCanJump = true;
     ChangeState(_onLadderState());
+}
+
+bool PlayerController::IsSafeGround(Vector3 feet, float depth) const {
+    const Vector3 from = feet + kUp * kLookFrom;
+    const std::optional<RayHit> ground =
+        Physics::Raycast(from, -kUp, kLookFrom + depth, _groundLayers, Triggers::Ignore);
+    if (!ground || _hazardLayers.Contains(ground->Collider->Object().Layer())) return false;
+    // A pool of lava lies on a floor, and would take the character on its way down.
+    return !Physics::CheckSphere(from, _groundedRadius, _hazardLayers, Triggers::Include) &&
+           !Physics::SphereCast(from, _groundedRadius, -kUp, ground->Distance, _hazardLayers, Triggers::Include);
 }
 
 }  // namespace hop

@@ -74,12 +74,10 @@ TEST_F(CourseObjectsTest, APieceIsAnnouncedWhenTouchedAndGoneOnceCollected) {
     EXPECT_FALSE(Find("Piece").IsActive());
 }
 
-TEST_F(CourseObjectsTest, TheHazardFloorCarriesARevivedPlayerUntilTheShieldEnds) {
+TEST_F(CourseObjectsTest, TheHazardFloorCarriesAShieldedPlayerUntilTheShieldEnds) {
     LoadCourse("- {use: game/hazard-floor, at: [0, -4, 0]}");
+    Game().ShieldAdsActive();
     PutPlayerAt({300, 30, 600});
-    ASSERT_TRUE(WaitUntil([] { return Player().IsDead(); }));
-
-    Game().BtnRevive();
     HoldKey(Key::W);
     Wait(Game().ShieldTime() - 1);
     EXPECT_FALSE(Player().IsDead());

@@ -41,6 +41,74 @@ TEST_F(PlayerLifeCycle, DiesOnceAndIsRevivedWhereItFellWithFullHitPoints) {
     EXPECT_EQ(deaths, 2);
 }
 
+TEST_F(PlayerLifeCycle, ARevivalNeverLeavesTheCharacterOnAHazardOrOverTheVoid) {
+    const auto killAt = [this](Vector3 place) {
+        Player().Object().SetPosition(place);
+        Frames();
+        Life().TakeDamage(1000, {});
+    };
+    struct Death {
+        const char* Where;
+        std::function<void()> Die;
+        std::optional<Vector3> Back;  ///< Where it comes back, if not on the last ground that it stood on.
+    };
+    const Death deaths[] = {
+        {"on the bed of the sea",
+         [] {
+             Player().Object().SetPosition({300, -3.9f, 0});
+         },
+         {}},
+        {"in a pool of lava",
+         [&] {
+             killAt({0, 0, -20});
+         },
+         {}},
+        {"over the void",
+         [&] {
+             killAt({-300, 10, 0});
+         },
+         {}},
+        {"over lava",
+         [&] {
+             killAt({0, 3, -20});
+         },
+         {}},
+        {"in the air over the floor",
+         [&] {
+             killAt({50, 3, 0});
+         },
+         Vector3(50, 0, 0)},
+        {"after its last ground has gone",
+         [&] {
+             Player().Object().SetPosition({-200, 0, 0});
+             Wait(0.5f);
+             Find("Raft").SetActive(false);
+             Wait(0.3f);
+             Life().TakeDamage(1000, {});
+         },
+         Vector3()},
+    };
+    for (const auto& [where, die, back] : deaths) {
+        SCOPED_TRACE(where);
+        Restart();
+        Play(R"(
+- {use: game/hazard-floor, at: [300, -4, 0], size: [100, 100]}
+- {use: traps/lava-pool, size: [4, 0, 4], at: [0, 0, -20]}
+- {use: blocks/barrier, name: Raft, size: [4, 1, 4], at: [-200, -0.5, 0]})");
+        HoldFor(Key::W, 0.5f);
+        Wait(0.2f);
+        const Vector3 stood = Position();
+        die();
+        ASSERT_TRUE(WaitUntil([] { return Find("Offer").IsActive(); }));
+
+        Game().BtnRevive();
+        // Long past the shield.
+        Wait(4);
+        EXPECT_FALSE(Player().IsDead());
+        EXPECT_NEAR(Distance(Position(), back.value_or(stood)), 0, 0.2f);
+    }
+}
+
 TEST_F(PlayerLifeCycle, ComesBackFromACaptureFacingAsTheSpawnPointDoes) {
     Play();
     SpawnPoint().SetPose({20, 0, 0}, Euler(0, 90, 0));
