@@ -12,6 +12,20 @@
 #include "ui/GuiManager.h"
 
 namespace hop {
+namespace {
+
+void Extend(bool& isOn, float& timeLeft, float seconds) {
+    timeLeft += seconds;
+    isOn = true;
+}
+
+/// Counts a frame down. True on the frame that finds the time used up.
+bool RunsOut(bool& isOn, float& timeLeft) {
+    isOn = !CountDown(timeLeft);
+    return !isOn;
+}
+
+}  // namespace
 
 void GameManager::DescribeBoosters(Schema<GameManager>& schema) {
     schema.Operation("MagnetBooster", &GameManager::MagnetBooster);
@@ -31,58 +45,48 @@ void GameManager::DescribeBoosters(Schema<GameManager>& schema) {
     schema.Operation("BtnLevelUp", &GameManager::BtnLevelUp);
 }
 
-void GameManager::Booster::Extend(float seconds) {
-    TimeLeft += seconds;
-    IsOn = true;
-}
-
-bool GameManager::Booster::RunsOut() {
-    IsOn = !CountDown(TimeLeft);
-    return !IsOn;
-}
-
 void GameManager::OnFrame() {
     GuiManager& gui = GuiManager::Instance();
-    if (_expBooster.IsOn) {
-        if (_expBooster.RunsOut()) EventShowIconDoubleExp::Trigger(false);
-        gui.UpdateTimeExp(Ratio(_expBooster.TimeLeft, _expBonusAdsTime));
+    if (_isBonusExp) {
+        if (RunsOut(_isBonusExp, _expTime)) EventShowIconDoubleExp::Trigger(false);
+        gui.UpdateTimeExp(Ratio(_expTime, _expBonusAdsTime));
     }
-    if (_coinBooster.IsOn) {
-        if (_coinBooster.RunsOut()) EventBoosterDoubleCoin::Trigger(false);
-        gui.UpdateTimeCoin(Ratio(_coinBooster.TimeLeft, _coinBonusAdsTime));
+    if (_isBonusCoin) {
+        if (RunsOut(_isBonusCoin, _coinTime)) EventBoosterDoubleCoin::Trigger(false);
+        gui.UpdateTimeCoin(Ratio(_coinTime, _coinBonusAdsTime));
     }
-    if (_atkBooster.IsOn) {
-        _atkBooster.RunsOut();
-        gui.UpdateTimeAtk(Ratio(_atkBooster.TimeLeft, _atkBonusAdsTime));
+    if (_isBonusAtk) {
+        RunsOut(_isBonusAtk, _atkTime);
+        gui.UpdateTimeAtk(Ratio(_atkTime, _atkBonusAdsTime));
     }
-    if (_magnetBooster.IsOn) {
-        if (_magnetBooster.RunsOut()) SetMagnetRadius();
-        gui.UpdateTimeMagnet(Ratio(_magnetBooster.TimeLeft, _magnetAdsTime));
+    if (_isMagnetCoin) {
+        if (RunsOut(_isMagnetCoin, _magnetTime)) SetMagnetRadius();
+        gui.UpdateTimeMagnet(Ratio(_magnetTime, _magnetAdsTime));
     }
 }
 
 /// The events keep their last values across levels, and the next level's marks start from those.
 void GameManager::OnDestroy() {
-    if (_expBooster.IsOn) EventShowIconDoubleExp::Trigger(false);
-    if (_coinBooster.IsOn) EventBoosterDoubleCoin::Trigger(false);
+    if (_isBonusExp) EventShowIconDoubleExp::Trigger(false);
+    if (_isBonusCoin) EventBoosterDoubleCoin::Trigger(false);
 }
 
 void GameManager::ExpBonus() {
-    _expBooster.Extend(_expBonusAdsTime);
+    Extend(_isBonusExp, _expTime, _expBonusAdsTime);
     EventShowIconDoubleExp::Trigger(true);
 }
 
 void GameManager::CoinBonus() {
-    _coinBooster.Extend(_coinBonusAdsTime);
+    Extend(_isBonusCoin, _coinTime, _coinBonusAdsTime);
     EventBoosterDoubleCoin::Trigger(true);
 }
 
 void GameManager::AtkBonus() {
-    _atkBooster.Extend(_atkBonusAdsTime);
+    Extend(_isBonusAtk, _atkTime, _atkBonusAdsTime);
 }
 
 void GameManager::MagnetBooster() {
-    _magnetBooster.Extend(_magnetAdsTime);
+    Extend(_isMagnetCoin, _magnetTime, _magnetAdsTime);
     SetMagnetRadius();
 }
 
@@ -134,14 +138,14 @@ void GameManager::BtnShield() {
 
 void GameManager::BtnExpBonus() {
     Ads::ShowRewarded(*this, AdPlacement::booter_exp_button, [this] {
-        _expBooster.TimeLeft = 0;
+        _expTime = 0;
         ExpBonus();
     });
 }
 
 void GameManager::BtnCoinBonus() {
     Ads::ShowRewarded(*this, AdPlacement::booter_coin_button, [this] {
-        _coinBooster.TimeLeft = 0;
+        _coinTime = 0;
         CoinBonus();
     });
 }

@@ -24,7 +24,7 @@ std::string CheckPointKey(SceneIngameName scene) {
 
 }  // namespace
 
-int GameManager::CurrentCheckPointIndex() const {
+int GameManager::_currentCheckPointIndex() const {
     return Store::GetIntWithin(CheckPointKey(SceneIngame), 0, CountCheckPoint() - 1);
 }
 
@@ -33,7 +33,7 @@ void GameManager::SaveCheckPointIndex(SceneIngameName scene, int index) {
 }
 
 CheckPoint& GameManager::SavedCheckPoint() const {
-    return *_checkPoints[CurrentCheckPointIndex()];
+    return *_checkPoints[_currentCheckPointIndex()];
 }
 
 void GameManager::LoadMap(int id) {
@@ -68,7 +68,7 @@ void GameManager::SaveCheckPoint(int id, bool isShowPopupCheckpoint) {
         _currentCheckpoint = id;
         LoadMap(id);
     }
-    if (CurrentCheckPointIndex() < id) PassCheckPoint(id, isShowPopupCheckpoint);
+    if (_currentCheckPointIndex() < id) PassCheckPoint(id, isShowPopupCheckpoint);
     if (_checkPointFX) {
         _checkPointFX->SetPosition(SavedCheckPoint().ParentGroup().Position());
         _checkPointFX->SetActive(true);
@@ -77,14 +77,14 @@ void GameManager::SaveCheckPoint(int id, bool isShowPopupCheckpoint) {
 
 void GameManager::PassCheckPoint(int id, bool isShowPopupCheckpoint) {
     const int map = static_cast<int>(SceneIngame);
-    AppServicesUtil::LogEventLevel(AnalyticsEventMKTEnum::level_passed, map, CurrentCheckPointIndex(),
+    AppServicesUtil::LogEventLevel(AnalyticsEventMKTEnum::level_passed, map, _currentCheckPointIndex(),
                                    CurrentIndexPlay(), CoinClaimInLevel);
     AppServicesUtil::LogEventLevel(AnalyticsEventMKTEnum::level_start, map, id, CurrentIndexPlay(), 0);
 
     AddCoin(_coinBonusCheckPoint);
     CoinClaimInLevel = 0;
     Vibrate();
-    SetCurrentCheckPointIndex(id);
+    _currentCheckPointIndex(id);
     _checkPoints[id]->CheckActive(false);
     AIBotManager::Instance().Reload();
     _player->ResetIndexDead();

@@ -35,8 +35,8 @@ public:
 
     void Init();
     /// The saved checkpoint of this scene, always a valid index.
-    int CurrentCheckPointIndex() const;
-    void SetCurrentCheckPointIndex(int index) const { SaveCheckPointIndex(SceneIngame, index); }
+    int _currentCheckPointIndex() const;
+    void _currentCheckPointIndex(int index) const { SaveCheckPointIndex(SceneIngame, index); }
     int CountCheckPoint() const { return static_cast<int>(_checkPoints.size()); }
     const std::vector<Ref<CheckPoint>>& ListCheckPoints() const { return _checkPoints; }
     /// Shows the sections and the neighbours that this checkpoint lists.
@@ -91,10 +91,10 @@ public:
 
     // Boosters. Times are seconds of game time.
 
-    int BonusCoin() const { return _coinBooster.Multiplier(); }
-    int BonusExp() const { return _expBooster.Multiplier(); }
-    int BonusAtk() const { return _atkBooster.Multiplier(); }
-    float DistanceMagnetCoin() const { return _magnetBooster.IsOn ? _distanceMagnetBooster : _distanceMagnetCoin; }
+    int BonusCoin() const { return _isBonusCoin ? 2 : 1; }
+    int BonusExp() const { return _isBonusExp ? 2 : 1; }
+    int BonusAtk() const { return _isBonusAtk ? 2 : 1; }
+    float DistanceMagnetCoin() const { return _isMagnetCoin ? _distanceMagnetBooster : _distanceMagnetCoin; }
 
     float JetPackTime() const { return _jetPackTime; }
     float SpeedTime() const { return _speedAdsTime; }
@@ -127,17 +127,6 @@ public:
     void BtnLevelUp();
 
 private:
-    /// A booster that the level times itself.
-    struct Booster {
-        bool IsOn = false;
-        float TimeLeft = 0;
-
-        int Multiplier() const { return IsOn ? 2 : 1; }
-        void Extend(float seconds);
-        /// Counts a frame down. True on the frame that finds the time used up.
-        bool RunsOut();
-    };
-
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override { Init(); }
@@ -188,10 +177,15 @@ private:
     bool _isShowTutorialGacha = false;  ///< The tutorial is done.
     bool _isShowGachaPet = false;       ///< The guide line is showing.
 
-    Booster _expBooster;
-    Booster _coinBooster;
-    Booster _atkBooster;
-    Booster _magnetBooster;
+    // The boosters that the level times itself: each runs while its flag is up, for the time left beside it.
+    bool _isBonusExp = false;
+    float _expTime = 0;
+    bool _isBonusCoin = false;
+    float _coinTime = 0;
+    bool _isBonusAtk = false;
+    float _atkTime = 0;
+    bool _isMagnetCoin = false;
+    float _magnetTime = 0;
 };
 
 }  // namespace hop

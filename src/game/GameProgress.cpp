@@ -23,8 +23,8 @@ int LevelCount() {
 }  // namespace
 
 void GameManager::Respawn() {
-    LoadMap(CurrentCheckPointIndex());
-    Log::Info("Checkpoint Index_{}", CurrentCheckPointIndex());
+    LoadMap(_currentCheckPointIndex());
+    Log::Info("Checkpoint Index_{}", _currentCheckPointIndex());
     SavedCheckPoint().Setup();
     _player->Respawn(SavedCheckPoint().PointSpawn());
 }
@@ -38,7 +38,7 @@ void GameManager::BtnTeleport() {
     _player->SetBonusSpeedMap(0);
     if (auto* snowball = _player->Get<CharacterSnowBall>()) snowball->ForceStop();
 
-    const int nextCheckPoint = CurrentCheckPointIndex() + 1;
+    const int nextCheckPoint = _currentCheckPointIndex() + 1;
     const int nextLevel = static_cast<int>(SceneIngame) + 1;
     if (nextCheckPoint < CountCheckPoint()) {
         SaveCheckPoint(nextCheckPoint, true);
@@ -51,7 +51,7 @@ void GameManager::BtnTeleport() {
 }
 
 void GameManager::SetPoint(int index) {
-    SetCurrentCheckPointIndex(std::clamp(SaturatingAdd(CurrentCheckPointIndex(), index), 0, CountCheckPoint() - 1));
+    _currentCheckPointIndex(std::clamp(SaturatingAdd(_currentCheckPointIndex(), index), 0, CountCheckPoint() - 1));
     Respawn();
 }
 
@@ -92,7 +92,7 @@ void GameManager::RemoveData() {
 
 void GameManager::LogDead(std::string_view killBy) const {
     AppServicesUtil::LogEventLevelFailse(AnalyticsEventMKTEnum::level_failed, static_cast<int>(SceneIngame), killBy,
-                                         CurrentCheckPointIndex(), CurrentIndexPlay(), 0);
+                                         _currentCheckPointIndex(), CurrentIndexPlay(), 0);
 }
 
 int GameManager::CurrentIndexPlay() {

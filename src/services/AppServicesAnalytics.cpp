@@ -74,7 +74,7 @@ void AppServicesUtil::LogRateApp(int rate, int currentIndexPlay) {
 
 void AppServicesUtil::LogEventAdAction(EventName eventName, std::string_view placement) {
     const GameManager* level = GameManager::Instance();
-    const int checkPoint = level ? level->CurrentCheckPointIndex() : 0;
+    const int checkPoint = level ? level->_currentCheckPointIndex() : 0;
     Send(eventName,
          {ParamOf(Param::placement, placement), ParamOf(Param::placement_level, Joined(placement, checkPoint))});
 }

@@ -182,7 +182,7 @@ void GuiManager::ButtonReplayFromDeadPopup() {
 
 void GuiManager::ButtonSkipCheckPointByHome() {
     const GameManager* game = GameManager::Instance();
-    if (!game || game->CurrentCheckPointIndex() >= game->CountCheckPoint()) return;
+    if (!game || game->_currentCheckPointIndex() >= game->CountCheckPoint()) return;
     Ads::ShowRewarded(*this, AdPlacement::skip_checkpoint_ingame_button, [] { TellGame(&GameManager::BtnTeleport); });
 }
 
@@ -221,7 +221,7 @@ void GuiManager::ButtonCloseShopBag() {
 void GuiManager::RestartPlay() {
     GameManager* game = GameManager::Instance();
     if (!game) return;
-    AppServicesUtil::LogEventRestartPlay(game->CurrentCheckPointIndex());
+    AppServicesUtil::LogEventRestartPlay(game->_currentCheckPointIndex());
     ObjectPooling::Refresh();
     game->RemoveData();
     Scene::Load(EnumName(SceneName::Ingame));

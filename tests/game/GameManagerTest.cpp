@@ -49,7 +49,7 @@ TEST_F(GameManagerTest, ANewCheckpointSavesPaysAndReportsOnce) {
     // Going back changes only what is shown.
     Reach(3);
     EXPECT_EQ(Shown(), "2345");
-    EXPECT_EQ(Game().CurrentCheckPointIndex(), 4);
+    EXPECT_EQ(Game()._currentCheckPointIndex(), 4);
     EXPECT_EQ(Find("SavedMarker").Position().z, 80);
     EXPECT_EQ(GameManager::CurrentCoin(), 20);
     EXPECT_EQ(Device::Requested().Vibrations, 1);
@@ -98,7 +98,7 @@ TEST_F(GameManagerTest, ASkipPaysForTheNextCheckpointAndShowsItsPopupThenTheRati
     for (const auto& [checkPoint, isRated] : {std::pair(2, true), std::pair(3, false)}) {
         SCOPED_TRACE(checkPoint);
         Game().BtnTeleport();
-        EXPECT_EQ(Game().CurrentCheckPointIndex(), checkPoint);
+        EXPECT_EQ(Game()._currentCheckPointIndex(), checkPoint);
         EXPECT_NEAR(PlayerZ(), 20.f * static_cast<float>(checkPoint), 0.01);
         EXPECT_EQ(GameManager::CurrentCoin(), 20 * (checkPoint - 1));
 

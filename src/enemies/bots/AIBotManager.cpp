@@ -9,7 +9,7 @@ namespace hop {
 namespace {
 
 int PlayersCheckPoint() {
-    return GameManager::Instance() ? GameManager::Instance()->CurrentCheckPointIndex() : 0;
+    return GameManager::Instance() ? GameManager::Instance()->_currentCheckPointIndex() : 0;
 }
 
 void Park(AIBotMovement& bot) {

@@ -128,7 +128,7 @@ Routine AIBotMovement::Rest() {
     co_await Seconds{_isShield ? kBriefPause : CurrentAIPoint->TimeRest()};
     if (CurrentAIPoint && CurrentAIPoint->IsEnd()) {
         const GameManager* game = GameManager::Instance();
-        if (game && game->CurrentCheckPointIndex() > CheckPoint) {
+        if (game && game->_currentCheckPointIndex() > CheckPoint) {
             End();
             co_return;
         }

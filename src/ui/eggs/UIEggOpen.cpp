@@ -129,7 +129,7 @@ void UIEggOpen::ButtonGetEggCoin() {
 
     const GameManager* game = GameManager::Instance();
     AppServicesUtil::LogEventBuyWeapon(AnalyticsEventMKTEnum::buy_egg, AnalyticsParamMKTEnum::buy_egg_coin,
-                                       _eggShop->ID(), game ? game->CurrentCheckPointIndex() : 0);
+                                       _eggShop->ID(), game ? game->_currentCheckPointIndex() : 0);
     GameManager::SetCurrentCoin(GameManager::CurrentCoin() - price);
     HandOverEgg();
 }

@@ -114,7 +114,7 @@ void UIInfoWeapon::ButtonBuyWeaponCoin() {
         return;
     }
     AppServicesUtil::LogEventBuyWeapon(AnalyticsEventMKTEnum::buy_weapon, AnalyticsParamMKTEnum::buy_weapon_coin,
-                                       _inventory->ID, GameManager::Instance()->CurrentCheckPointIndex());
+                                       _inventory->ID, GameManager::Instance()->_currentCheckPointIndex());
     GameManager::SetCurrentCoin(balance - _inventory->Coin);
     CompletePurchase();
 }
