@@ -33,14 +33,14 @@ void TutorialWeapon::OnStart() {
 
 void TutorialWeapon::TutorialStart() {
     if (_isFinishTutorialUI()) {
-        Store::SetBool(kWeaponTutorialKey, true);
+        _isFinishTutorial(true);
     } else if (!_isFinishTutorial()) {
         TutorialLine::TutorialStart();
     }
 }
 
 void TutorialWeapon::TutorialFinish() {
-    if (!_isFinish) Store::SetBool(kWeaponTutorialKey, true);
+    if (!_isFinish) _isFinishTutorial(true);
     _isFinish = true;
     TutorialLine::TutorialFinish();
 }

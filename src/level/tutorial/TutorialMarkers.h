@@ -36,6 +36,7 @@ private:
     void OnStart() override;
 
     static bool _isFinishTutorial() { return Store::GetBool(kWeaponTutorialKey); }
+    static void _isFinishTutorial(bool isFinish) { Store::SetBool(kWeaponTutorialKey, isFinish); }
     static bool _isFinishTutorialUI() { return Store::GetBool(kWeaponShopTutorialKey); }
 
     bool _isFinish = false;

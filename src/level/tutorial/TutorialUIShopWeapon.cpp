@@ -1,7 +1,6 @@
 #include "level/tutorial/TutorialUIShopWeapon.h"
 
 #include "engine/canvas/Button.h"
-#include "level/tutorial/TutorialMarkers.h"
 #include "toolkit/Common.h"
 #include "ui/weapons/UIButtonItem.h"
 #include "ui/weapons/UIShopWeapon.h"
@@ -23,7 +22,7 @@ void TutorialUIShopWeapon::Describe(Schema<TutorialUIShopWeapon>& schema) {
 }
 
 void TutorialUIShopWeapon::OnEnable() {
-    if (Store::GetBool(kWeaponShopTutorialKey)) {
+    if (_isFinishTutorial()) {
         _objHandTutorial->SetActive(false);
         return;
     }
@@ -80,7 +79,7 @@ void TutorialUIShopWeapon::ButtonClickBuyCoin() {
     StopRoutines();
     if (_btnBuyCoin) _btnBuyCoin->OnClick.Remove(this);
     _objHandTutorial->SetActive(false);
-    Store::SetBool(kWeaponShopTutorialKey, true);
+    _isFinishTutorial(true);
 }
 
 }  // namespace hop

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Core.h"
+#include "engine/store/Store.h"
+#include "level/tutorial/TutorialMarkers.h"
 
 namespace hop {
 
@@ -21,6 +23,10 @@ public:
 
 private:
     enum class Pointing { Nowhere, AtCard, AtBuyButton };
+
+    /// The shop's tutorial is done; the weapon marker reads the same key.
+    static bool _isFinishTutorial() { return Store::GetBool(kWeaponShopTutorialKey); }
+    static void _isFinishTutorial(bool isFinish) { Store::SetBool(kWeaponShopTutorialKey, isFinish); }
 
     void OnEnable() override;
     Button* CardButton() const;
