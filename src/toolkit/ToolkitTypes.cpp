@@ -9,7 +9,6 @@
 #include "toolkit/pools/ObjectPooling.h"
 #include "toolkit/pools/PoolerManager.h"
 #include "toolkit/sound/AudioSystem.h"
-#include "toolkit/sound/MusicInterlude.h"
 #include "toolkit/sound/PlaySound.h"
 #include "toolkit/sound/SoundManager.h"
 
@@ -19,7 +18,7 @@ void AddToolkitTypes(TypeRegistry& types) {
     types.Add<ButtonAction>();
     types.Add<PoolerHealthBar, WorldToUIScreen>();
     types.Add<PoolerManager, RecycleObject, RaskoEngine::Destructor>();
-    types.Add<SoundManager, PlaySound, PlayEventSound, AudioSystem, MusicInterlude>();
+    types.Add<SoundManager, PlaySound, PlayEventSound, AudioSystem>();
     types.Add<MessGUI, UILoadingScene>();
 }
 

@@ -20,7 +20,6 @@
 #include "ui/progression/UIUpgrade.h"
 #include "ui/settings/UIRating.h"
 #include "ui/settings/UISettings.h"
-#include "ui/shops/CharacterPreview.h"
 #include "ui/shops/ShopCards.h"
 #include "ui/shops/UIShop.h"
 #include "ui/shops/UITabs.h"
@@ -40,7 +39,7 @@ void AddUiTypes(TypeRegistry& types) {
     types.Add<UICoinBar, ReloadButton, UITutorialInteract, UIFPS, UIHealthController, UIButtonActive, UITextDMG>();
     types.Add<UIBuyBooster, UIBuyCharacter, UIBuyCoin>();
     types.Add<UIRating, UISettings>();
-    types.Add<UIShop, UIItemShop, UIItemShopCharacter, UIItemStore, UITabs, UIButtonTab, CharacterPreview>();
+    types.Add<UIShop, UIItemShop, UIItemShopCharacter, UIItemStore, UITabs, UIButtonTab>();
     types.Add<UIShopWeapon, UIButtonItem, UIInfoWeapon, UIStat, UIUpgradeWeapon>();
 }
 

@@ -1,6 +1,7 @@
 #include "enemies/EnemiesRun.h"
 #include "enemies/robots/Chasing.h"
 #include "enemies/robots/RobotParts.h"
+#include "engine/animation/Cue.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Colliders.h"
 #include "toolkit/sound/SoundManager.h"
@@ -49,7 +50,7 @@ TEST_F(GuardsAndBossesTest, ABossSwitchedOffInTheMiddleOfItsBlowLeavesNothingBeh
     EXPECT_TRUE(Shows("Slam/Warning"));
 }
 
-TEST_F(GuardsAndBossesTest, TheMusicChangesForAsLongAsTheFightLasts) {
+TEST_F(GuardsAndBossesTest, AFightLeavesTheMusicAsTheLevelSetIt) {
     Play("{use: robots/king-croak, at: [0, 0, 20]}, {use: zones/music, music: $musicSnow, at: [0, 0, 5]}");
     const auto musicAt = [this](Vector3 position) {
         GoTo(position);
@@ -59,12 +60,8 @@ TEST_F(GuardsAndBossesTest, TheMusicChangesForAsLongAsTheFightLasts) {
     const auto first = musicAt({});
     const auto calm = musicAt({0, 0, 5});
     ASSERT_TRUE(calm != first);
-    GuiManager::Instance().ShowSettings();
-    GoTo({});
-    GuiManager::Instance().ButtonCloseSettings();
-    EXPECT_TRUE(musicAt({}) == calm) << "a popup does not change it";
-
-    EXPECT_TRUE(musicAt({0, 0, 11}) != calm);
+    EXPECT_TRUE(musicAt({0, 0, 11}) == calm);
+    ASSERT_TRUE(Scene::FindFirst<CueGiver>()) << "the boss's bar is up";
     EXPECT_TRUE(musicAt({}) == calm);
 }
 

@@ -7,11 +7,28 @@
 #include "services/Ads.h"
 #include "services/AppServicesUtil.h"
 #include "toolkit/Switching.h"
+#include "toolkit/pools/PoolerManager.h"
 #include "toolkit/pools/RecycleObject.h"
 #include "ui/GuiManager.h"
-#include "ui/shops/CharacterPreview.h"
 
 namespace hop {
+namespace {
+
+/// Gives `shown`, if there is one, back to the main pool, and stands a pooled model of character `id` on `point`.
+/// Null when the roster has no model to give.
+RecycleObject* ReplacePreviewModel(RecycleObject* shown, int id, SceneObject& point) {
+    PoolerManager& pool = PoolerManager::Instance();
+    if (shown) pool.ResetRecycle(*shown);
+
+    RecycleObject* model = pool.Spawn(DataManager::Instance().GetCharacter(id), true);
+    if (!model) return nullptr;
+    model->Object().SetParent(&point);
+    model->Object().SetLocalScale(Vector3(1));
+    model->Object().SetPose(point.Position(), point.Rotation());
+    return model;
+}
+
+}  // namespace
 
 void UIBuyCharacter::Describe(Schema<UIBuyCharacter>& schema) {
     schema.Field("_pointRender", &UIBuyCharacter::_pointRender).Required();
