@@ -17,7 +17,6 @@
 #include "player/PlayerController.h"
 #include "player/abilities/CharacterGliding.h"
 #include "player/abilities/CharacterSlide.h"
-#include "player/pets/CharacterPetManager.h"
 #include "player/weapons/PlayerWeapon.h"
 #include "toolkit/Switching.h"
 #include "toolkit/pools/RecycleObject.h"
@@ -118,8 +117,6 @@ void PlayerController::Place(Vector3 position, Quaternion rotation) {
     Object().SkipInterpolation();
     _model->SetRotation(rotation);
     _model->SkipInterpolation();
-    // Pets only walk, and would be minutes behind.
-    if (auto* pets = Get<CharacterPetManager>()) pets->ForcePosition();
 }
 
 void PlayerController::ResumeControl() {

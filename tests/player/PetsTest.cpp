@@ -78,12 +78,35 @@ TEST_F(PetsTest, KindsStandTogetherAndAPetWithoutASlotGoesBackToThePool) {
     EXPECT_EQ(Lineup(), (std::vector<float>{1, 5, 5, 5, 5}));
 }
 
-TEST_F(PetsTest, PetsComeAlongOnATeleport) {
+TEST_F(PetsTest, PetsWalkAfterATeleportOrAReviveAndAreBroughtAlongOnlyByARespawnAfterDeath) {
     LoadWithPets();
     DataManager::Instance().AddPet({.ID = 1});
     SceneObject& point = SceneObject::Create("Point");
-    point.SetPosition({50, 0, 50});
-    Player().InitPos(point);
+    const auto teleport = [&](Vector3 position) {
+        point.SetPosition(position);
+        Player().InitPos(point);
+        Wait(0.5f);
+    };
+    const auto die = [this] {
+        Player().Get<Health>()->TakeDamage(1000, {});
+        Wait(2);
+    };
+
+    teleport({30, 0, 0});
+    EXPECT_EQ(Lineup(), std::vector<float>(5)) << "on its way";
+    Wait(6);
+    EXPECT_EQ(Lineup(), (std::vector<float>{5, 0, 0, 0, 0}));
+
+    teleport({300, 0, 0});
+    die();
+    Game().BtnRevive();
+    Wait(0.5f);
+    ASSERT_FALSE(Player().IsDead());
+    EXPECT_EQ(Lineup(), std::vector<float>(5)) << "a revive leaves the pets to walk";
+
+    Player().SetIsShield(false);
+    die();
+    Game().Respawn();
     Wait(0.5f);
     EXPECT_EQ(Lineup(), (std::vector<float>{5, 0, 0, 0, 0}));
 }
