@@ -9,6 +9,7 @@
 #include "player/CharacterData.h"
 #include "player/Health.h"
 #include "player/PlayerController.h"
+#include "player/pets/CharacterPetManager.h"
 #include "services/AppServicesUtil.h"
 #include "ui/GuiManager.h"
 
@@ -91,6 +92,8 @@ void GameManager::Init() {
 
     _player->Init();
     Respawn();
+    // The pets came out beside the player before it was put at the saved checkpoint, and are too slow to catch up.
+    if (auto* pets = _player->Get<CharacterPetManager>()) pets->ForcePosition();
     _isShowTutorialGacha = IsShowGachaPet();
 
     GuiManager& gui = GuiManager::Instance();
