@@ -90,7 +90,7 @@ Vector3 PlayerController::RevivalPlace() const {
     if (_lastGround && IsSafeGround(*_lastGround, Physics::kUnlimited)) return *_lastGround;
     const GameManager* game = GameManager::Instance();
     if (!game || game->ListCheckPoints().empty()) return fell;
-    const CheckPoint& saved = *game->ListCheckPoints()[game->CurrentCheckPointIndex()];
+    const CheckPoint& saved = *game->ListCheckPoints()[game->_currentCheckPointIndex()];
     return saved.PointSpawn().Position() + kUp * _jumpHeight;
 }
 
