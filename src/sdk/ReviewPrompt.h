@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 namespace hop {
 
@@ -18,6 +19,8 @@ public:
     virtual std::shared_ptr<const ReviewTask> RequestFlow() = 0;
     /// After a request without an error. Done when the prompt has closed.
     virtual std::shared_ptr<const ReviewTask> LaunchFlow() = 0;
+    /// The scheme of the store's own links, in small letters: the game opens these and https addresses, nothing else.
+    virtual std::string_view StoreScheme() const = 0;
 };
 
 }  // namespace hop

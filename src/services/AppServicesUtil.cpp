@@ -1,5 +1,8 @@
 #include "services/AppServicesUtil.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/store/Json.h"
 #include "sdk/Sdk.h"
 #include "services/AdUtil.h"
@@ -9,20 +12,68 @@ namespace {
 
 constexpr float kAlwaysAskTheServer = 0;
 
+/// No value of the game's is nearly this long. A longer one is refused before anything reads it through.
+constexpr size_t kLongestValue = 64 * 1024;
+
+/// Empty, with a warning once a run, for a value that is too long to be the game's.
 std::string TextOf(RemoteCfgEnum key) {
-    return AppServicesUtil::RemoteConfig().GetText(EnumName(key));
+    std::string text = AppServicesUtil::RemoteConfig().GetText(EnumName(key));
+    if (text.size() <= kLongestValue) return text;
+    if (PerRun<std::set<RemoteCfgEnum>>().insert(key).second) {
+        Log::Warning("Remote \"{}\" is {} bytes long, more than {}: its fallbacks hold", EnumName(key), text.size(),
+                     kLongestValue);
+    }
+    return {};
 }
 
 void CheckValue(RemoteCfgEnum key, bool isValid) {
     if (!isValid && !TextOf(key).empty()) Log::Warning("Remote \"{}\" is not valid: its fallbacks hold", EnumName(key));
 }
 
+/// Says what is wrong with the text when it is read.
+template <class Record>
+std::optional<Record> Parse(RemoteCfgEnum key, std::string_view text) {
+    JsonFaults faults;
+    std::optional<Record> record = FromJson<Record>(text, faults);
+    CheckValue(key, record.has_value());
+    for (const std::string& fault : faults) Log::Warning("Remote \"{}\": {}", EnumName(key), fault);
+    return record;
+}
+
+/// A record from the text of its key. The same text is not parsed again, and so not warned about again either.
+template <class Record>
+std::optional<Record> Parsed(RemoteCfgEnum key) {
+    struct LastParse {
+        std::optional<std::string> Text;
+        std::optional<Record> Value;
+    };
+    LastParse& last = PerRun<LastParse>();
+    std::string text = TextOf(key);
+    if (text != last.Text) last = {text, text.empty() ? std::nullopt : Parse<Record>(key, text)};
+    return last.Value;
+}
+
+/// Reads each record once, so that what is wrong with them is told as the configuration comes into force.
 void ReportBrokenValues() {
     CheckValue(RemoteCfgEnum::level_show_rate, ParseInt(TextOf(RemoteCfgEnum::level_show_rate)).has_value());
-    CheckValue(RemoteCfgEnum::ad_config, AppServicesUtil::AdConfigData().has_value());
-    CheckValue(RemoteCfgEnum::ingame_config, AppServicesUtil::IGConfigData().has_value());
-    CheckValue(RemoteCfgEnum::map_config, AppServicesUtil::MapConfigData().has_value());
-    CheckValue(RemoteCfgEnum::inter_config, AppServicesUtil::InterConfigData().has_value());
+    AppServicesUtil::AdConfigData();
+    AppServicesUtil::IGConfigData();
+    AppServicesUtil::MapConfigData();
+    AppServicesUtil::InterConfigData();
+}
+
+/// An https address, or one in the store's own scheme, with nothing in it that an opener could read as something else.
+bool IsOpenable(std::string_view link) {
+    const size_t colon = link.find(':');
+    if (colon == std::string_view::npos || colon + 1 == link.size()) return false;
+    if (std::ranges::any_of(link, [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; })) {
+        return false;
+    }
+    std::string scheme(link.substr(0, colon));
+    std::ranges::transform(scheme, scheme.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    if (scheme == "https") return link.substr(colon + 1).starts_with("//") && link.size() > colon + 3;
+    const ReviewPrompt* store = Sdk::Current().Review.get();
+    return store && scheme == store->StoreScheme();
 }
 
 }  // namespace
@@ -60,19 +111,19 @@ void AppServicesUtil::OnActivated() {
 }
 
 std::optional<AdConfigData> AppServicesUtil::AdConfigData() {
-    return FromJson<hop::AdConfigData>(TextOf(RemoteCfgEnum::ad_config));
+    return Parsed<hop::AdConfigData>(RemoteCfgEnum::ad_config);
 }
 
 std::optional<IngameConfigData> AppServicesUtil::IGConfigData() {
-    return FromJson<IngameConfigData>(TextOf(RemoteCfgEnum::ingame_config));
+    return Parsed<IngameConfigData>(RemoteCfgEnum::ingame_config);
 }
 
 std::optional<InterConfigData> AppServicesUtil::InterConfigData() {
-    return FromJson<hop::InterConfigData>(TextOf(RemoteCfgEnum::inter_config));
+    return Parsed<hop::InterConfigData>(RemoteCfgEnum::inter_config);
 }
 
 std::optional<MapConfigData> AppServicesUtil::MapConfigData() {
-    return FromJson<hop::MapConfigData>(TextOf(RemoteCfgEnum::map_config));
+    return Parsed<hop::MapConfigData>(RemoteCfgEnum::map_config);
 }
 
 bool AppServicesUtil::IsUseRateNew() const {
@@ -84,7 +135,11 @@ int AppServicesUtil::LevelShowRate() const {
 }
 
 std::string AppServicesUtil::AppDownloadLink() const {
-    return IsFetchComplete ? TextOf(RemoteCfgEnum::app_download_link) : std::string();
+    std::string link = IsFetchComplete ? TextOf(RemoteCfgEnum::app_download_link) : std::string();
+    if (link.empty() || IsOpenable(link)) return link;
+    Log::Warning("Refused to open the remote \"{}\": it is neither an https address nor the store's own",
+                 EnumName(RemoteCfgEnum::app_download_link));
+    return {};
 }
 
 bool AppServicesUtil::IsPassMaxTimeLoadAOAInStart() const {

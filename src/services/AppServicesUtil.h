@@ -20,7 +20,9 @@ struct AppServicesInitEvent : Event<AppServicesInitEvent> {
 };
 
 /// Fetches the remote configuration and serves it, and sends the analytics events. Each setting has a fallback that
-/// holds until the fetch completes and whenever its record is unreadable. Every read parses: keep them out of frames.
+/// holds until the fetch completes and whenever its record is unreadable. A member of the wrong kind reads as absent,
+/// and a number beyond reason as the nearest sane one, with a warning that names it. A record is parsed once for each
+/// text that it is given, but every read still asks the configuration for the text: keep them out of frames.
 class AppServicesUtil : public PersistentSingleton<AppServicesUtil> {
 public:
     static hop::RemoteConfig& RemoteConfig();

@@ -18,8 +18,8 @@ protected:
     }
 
     /// The game time at which the level opens.
-    float RunToLevel() {
-        EXPECT_TRUE(WaitUntil([] { return Scene::Name() != kBootScene; }, 20));
+    float RunToLevel(float limit = 20) {
+        EXPECT_TRUE(WaitUntil([] { return Scene::Name() != kBootScene; }, limit));
         return Time::Now();
     }
 };
@@ -72,6 +72,14 @@ TEST_F(LoadSceneTest, GivesUpOnAnAdThatNeverLoadsOrNeverAppears) {
         Wait(1);
         EXPECT_FALSE(Ad()) << "A late start-up ad interrupts the level";
     }
+}
+
+TEST_F(LoadSceneTest, WaitsForAStartUpAdNoLongerThanHalfAMinuteWhateverTheConfigurationAsks) {
+    RestartWithConfig(R"({"ad_config": {"IsShowAOA": true, "MaxTimeLoadAOAInStart": 1e308}})");
+    Conditions().AdsFailToLoad = true;
+    Boot();
+    EXPECT_NEAR(RunToLevel(60), 31, 0.1f);
+    EXPECT_EQ(Logged("\"MaxTimeLoadAOAInStart\" is 1e+308"), 1);
 }
 
 }  // namespace

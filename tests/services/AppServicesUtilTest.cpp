@@ -64,13 +64,62 @@ TEST_F(AppServicesTest, AFailedFetchKeepsTheFallbacksAndStartsNothing) {
 }
 
 TEST_F(AppServicesTest, BrokenRecordsGiveTheirFallbacks) {
-    RestartWithConfig(R"({"level_show_rate": "soon", "ingame_config": "{", "map_config": [], "inter_config": null,
-                          "ad_config": {"MaxClickVideo": 5, "IsShowInter": "yes"}})");
+    RestartWithConfig(
+        Format(R"({{"level_show_rate": "soon", "ingame_config": "{{", "map_config": [], "inter_config": null,
+                                 "ad_config": {{"MaxClickVideo": 9, "Padding": "{}"}}}})",
+               std::string(70000, '-')));
     StartServices();
     EXPECT_TRUE(Services().IsFetchComplete);
     ExpectFallbacks();
     for (const char* key : {"level_show_rate", "ingame_config", "map_config", "ad_config"}) EXPECT_EQ(Logged(key), 1);
     EXPECT_EQ(Logged("inter_config"), 0);
+    EXPECT_EQ(Logged("bytes long, more than 65536"), 1);
+}
+
+TEST_F(AppServicesTest, AMemberOfTheWrongKindOrBeyondReasonCostsOnlyItself) {
+    RestartWithConfig(R"({"ingame_config": {"TargetFrameRate": "30", "IsShowEnemy": true},
+                          "ad_config": {"MaxClickVideo": 5, "IsShowInter": "yes", "MaxTimeLoadAOAInStart": 1e308,
+                                        "TimeBetweenShowFull": -7, "TimeDelayShowInter": 1e308, "MaxClickFull": 3}})");
+    StartServices();
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(Services().TargetFrameRate(), 0);
+        EXPECT_TRUE(Services().IsShowEnemy());
+        EXPECT_FALSE(Services().IsShowBoss());
+        EXPECT_TRUE(Services().IsAdConfigHaveData());
+        EXPECT_EQ(Services().MaxClickVideo(), 5);
+        EXPECT_EQ(Services().MaxClickFull(), 3);
+        EXPECT_FALSE(Services().IsShowInter());
+        EXPECT_EQ(Services().MaxTimeLoadAOAInStart(), 30);
+        EXPECT_EQ(Services().TimeBetweenShowFull(), 0);
+        EXPECT_EQ(Services().TimeDelayShowInter(), 86400);
+    }
+    // Each once, as the configuration comes into force.
+    EXPECT_EQ(Logged(R"(Remote "ingame_config": "TargetFrameRate" is not a number, and reads as absent)"), 1);
+    EXPECT_EQ(Logged(R"(Remote "ad_config": "IsShowInter" is not true or false, and reads as absent)"), 1);
+    EXPECT_EQ(Logged(R"("MaxTimeLoadAOAInStart" is 1e+308, not between 0 and 30, and reads as 30)"), 1);
+    EXPECT_EQ(Logged(R"("TimeBetweenShowFull" is -7, not between 0 and 86400, and reads as 0)"), 1);
+    EXPECT_EQ(Logged(R"("TimeDelayShowInter" is 1e+308)"), 1);
+    EXPECT_EQ(Logged("Remote"), 5 + 1);  // And that the data is ready.
+
+    RestartWithConfig(R"({"ingame_config": {"TargetFrameRate": 1e308}})");
+    StartServices();
+    EXPECT_EQ(Services().TargetFrameRate(), 240);
+}
+
+TEST_F(AppServicesTest, OpensOnlyHttpsAddressesAndTheStoresOwn) {
+    const std::pair<std::string_view, bool> links[] = {
+        {"https://example.com/hopstacle", true}, {"HTTPS://example.com", true}, {"store://details?id=hop", true},
+        {"http://example.com", false},           {"file:///etc/passwd", false}, {"https://", false},
+        {"javascript:alert(1)", false},          {"https://a.com/ x", false},   {"--help", false},
+        {R"(https://a.com/\n)", false},          {"example.com", false}};
+    int refusals = 0;
+    for (const auto& [link, isOpened] : links) {
+        RestartWithConfig(Format(R"({{"app_download_link": "{}"}})", link));
+        StartServices();
+        EXPECT_EQ(Services().AppDownloadLink(), isOpened ? link : "") << link;
+        refusals += isOpened ? 0 : 1;
+        EXPECT_EQ(Logged("Refused to open the remote \"app_download_link\""), refusals) << link;
+    }
 }
 
 TEST_F(AppServicesTest, ComposesTheAnalyticsLines) {

@@ -29,6 +29,16 @@ public:
         Leave();
     }
 
+    /// A number that has a range: one outside it reads as the nearest inside.
+    template <class T>
+    requires std::is_same_v<T, int> || std::is_same_v<T, float>
+    void operator()(std::string_view name, T& member, std::type_identity_t<T> least, std::type_identity_t<T> most) {
+        if (!EnterMember(name)) return;
+        Scalar(member);
+        Limit(member, least, most);
+        Leave();
+    }
+
     template <class T>
     void Visit(T& value) {
         if constexpr (requires { value.Fields(*this); }) {
@@ -72,12 +82,26 @@ private:
     virtual void Scalar(int64_t& value) = 0;
     virtual void Scalar(float& value) = 0;
     virtual void Scalar(std::string& value) = 0;
+    virtual void Limit(int& /*value*/, int /*least*/, int /*most*/) {}
+    virtual void Limit(float& /*value*/, float /*least*/, float /*most*/) {}
 };
+
+/// What was wrong with the members of a text that was read anyway: one line each, naming the member.
+using JsonFaults = std::vector<std::string>;
 
 namespace detail {
 
 std::string WriteJson(const std::function<void(JsonFields&)>& visit);
-bool ReadJson(std::string_view text, const std::function<void(JsonFields&)>& visit);
+/// With `faults`, a member of the wrong kind reads as absent and is told there; without, it fails the text.
+bool ReadJson(std::string_view text, const std::function<void(JsonFields&)>& visit, JsonFaults* faults);
+
+template <class T>
+std::optional<T> ReadRecord(std::string_view text, JsonFaults* faults) {
+    T record{};
+    const auto visit = [&](JsonFields& fields) { fields.Visit(record); };
+    if (!ReadJson(text, visit, faults)) return std::nullopt;
+    return record;
+}
 
 }  // namespace detail
 
@@ -87,13 +111,19 @@ std::string ToJson(T record) {
     return detail::WriteJson([&](JsonFields& fields) { fields.Visit(record); });
 }
 
-/// Nothing when the text is not JSON or a member is of the wrong kind. An absent member keeps its default, and an
-/// unknown one is ignored.
+/// Nothing when the text is not JSON or a member is of the wrong kind. An absent member keeps its default, an unknown
+/// one is ignored, and a number outside its range reads as the nearest inside.
 template <class T>
 std::optional<T> FromJson(std::string_view text) {
-    T record{};
-    if (!detail::ReadJson(text, [&](JsonFields& fields) { fields.Visit(record); })) return std::nullopt;
-    return record;
+    return detail::ReadRecord<T>(text, nullptr);
+}
+
+/// For a text written by hand, where one slip should cost no more than its member: a member of the wrong kind reads
+/// as absent. It, and each number outside its range, is told in `faults`. Nothing when the text is not JSON, or not
+/// an object.
+template <class T>
+std::optional<T> FromJson(std::string_view text, JsonFaults& faults) {
+    return detail::ReadRecord<T>(text, &faults);
 }
 
 }  // namespace hop

@@ -25,6 +25,8 @@ class LocalReviewPrompt : public ReviewPrompt {
 public:
     std::shared_ptr<const ReviewTask> RequestFlow() override;
     std::shared_ptr<const ReviewTask> LaunchFlow() override;
+    /// Of the store that it stands in for.
+    std::string_view StoreScheme() const override { return "store"; }
 };
 
 }  // namespace hop
