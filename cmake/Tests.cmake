@@ -5,6 +5,9 @@ sources_in(test_sources tests)
 add_executable(unit_tests ${test_sources})
 target_include_directories(unit_tests PRIVATE tests)
 target_link_libraries(unit_tests PRIVATE app GTest::gmock GTest::gtest_main)
+# The store's tests make databases of shapes that the game never makes.
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+target_link_libraries(unit_tests PRIVATE PkgConfig::Sqlite)
 # The tests' own code takes far longer to optimise than to run.
 target_compile_options(unit_tests PRIVATE -O0)
 target_precompile_headers(unit_tests PRIVATE <engine/Core.h> <gmock/gmock.h> <gtest/gtest.h>)

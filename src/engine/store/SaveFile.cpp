@@ -1,6 +1,7 @@
 #include "engine/store/SaveFile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
@@ -19,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBusyMilliseconds = 200;
+constexpr std::string_view kTaken = "another copy of the game is using it";
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(int code) : std::runtime_error(sqlite3_errstr(code)), Code(code) {}
@@ -90,6 +93,18 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+/// The game's own shape, and nothing else: any other would take a write as something else than a change of a key.
+bool HasTheGamesShape(const Database& database) {
+    const Statement objects = Prepare(database, "SELECT type || ' ' || name FROM sqlite_master");
+    while (Advance(objects)) {
+        const std::string object = TextOf(objects, 0);
+        if (object != "table saved" && object != "index sqlite_autoindex_saved_1") return false;
+    }
+    const Statement columns = Prepare(
+        database, "SELECT group_concat(name || ' ' || upper(type) || ' ' || pk, ', ') FROM pragma_table_info('saved')");
+    return Advance(columns) && TextOf(columns, 0) == "key TEXT 1, value  0";
+}
+
 Store::Entries ReadEntries(const fs::path& path) {
     const Database database = Connect(path);
     const Statement verdict = Prepare(database, "PRAGMA integrity_check(1)");
@@ -97,6 +112,7 @@ Store::Entries ReadEntries(const fs::path& path) {
 
     Store::Entries entries;
     if (!Advance(Prepare(database, "SELECT 1 FROM sqlite_master"))) return entries;
+    if (!HasTheGamesShape(database)) throw DatabaseError(SQLITE_CORRUPT);
     const Statement row = Prepare(database, "SELECT key, value FROM saved");
     while (Advance(row)) {
         if (auto entry = EntryOf(row, 1)) {
@@ -109,9 +125,10 @@ Store::Entries ReadEntries(const fs::path& path) {
 }
 
 // Each write connects anew, so that it finds a disk that has room again. Closing undoes an unfinished transaction.
-void WriteEntries(const fs::path& path, const std::vector<SavedChange>& changes) {
+void WriteEntries(const fs::path& path, const std::vector<SavedChange>& changes, bool isWhole) {
     const Database database = Connect(path);
     Execute(database, "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    if (isWhole) Execute(database, "DELETE FROM saved");
     const Statement insert = Prepare(database, "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)");
     for (const SavedChange& change : changes) {
         Check(Bind(insert.get(), 1, change.Key));
@@ -122,22 +139,57 @@ void WriteEntries(const fs::path& path, const std::vector<SavedChange>& changes)
     Execute(database, "COMMIT");
 }
 
+std::vector<SavedChange> AsChanges(const Store::Entries& entries) {
+    std::vector<SavedChange> changes;
+    changes.reserve(entries.size());
+    for (const auto& [key, value] : entries) changes.push_back({key, value});
+    return changes;
+}
+
 }  // namespace
 
 SaveFile::SaveFile(const fs::path& folder) : _path(folder / "save.db") {
     std::error_code ignored;  // A folder that cannot be made shows as a refused write.
     fs::create_directories(folder, ignored);
-    _lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (_lock < 0 || flock(_lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
-    close(_lock);
-    throw std::runtime_error(Format("another copy of the game is using the data folder {}", folder.string()));
+    if (Claim() == kTaken) throw std::runtime_error(Format("{}: {}", _path.string(), kTaken));
 }
 
 SaveFile::~SaveFile() {
     if (_lock >= 0) close(_lock);
 }
 
-Store::Entries SaveFile::Read() const {
+// The lock is on the file itself, so that two folders that share it by a link share the lock too.
+std::optional<std::string> SaveFile::Claim() {
+    if (_lock >= 0) close(_lock);
+    _lock = open(_path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (_lock < 0) return std::strerror(errno);
+    if (flock(_lock, LOCK_EX | LOCK_NB) == 0) return std::nullopt;
+    std::string why = errno == EWOULDBLOCK ? std::string(kTaken) : std::strerror(errno);
+    close(_lock);
+    _lock = -1;
+    return why;
+}
+
+bool SaveFile::IsClaimed() const {
+    struct stat locked {};
+    struct stat named {};
+    return _lock >= 0 && fstat(_lock, &locked) == 0 && stat(_path.c_str(), &named) == 0 &&
+           locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
+}
+
+std::optional<std::string> SaveFile::ClaimAnew(std::vector<std::string>& warnings) {
+    if (auto why = Claim()) return why;
+    try {
+        ReadEntries(_path);
+        return std::nullopt;
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage()) return std::nullopt;  // The write tells why.
+    }
+    warnings.push_back(SetAside());
+    return Claim();
+}
+
+Store::Entries SaveFile::Read() {
     std::error_code ignored;
     if (!fs::exists(_path, ignored)) return {};
     try {
@@ -145,27 +197,37 @@ Store::Entries SaveFile::Read() const {
     } catch (const DatabaseError& error) {
         if (!error.IsDamage()) throw std::runtime_error(Format("cannot read {}: {}", _path.string(), error.what()));
     }
-    SetAside();
+    Log::Warning("{}", SetAside());
+    Claim();  // A file that cannot be made shows as a refused write.
     return {};
 }
 
-void SaveFile::SetAside() const {
+std::string SaveFile::SetAside() {
     std::error_code error;
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
         aside = Format("{}.damaged-{}", _path.string(), number);
     }
     fs::rename(_path, aside, error);
-    if (error) {
-        Log::Warning("The saved state {} is damaged and cannot be set aside: {}", _path.string(), error.message());
-    } else {
-        Log::Warning("The saved state is damaged and was set aside as {}", aside);
-    }
+    if (error)
+        return Format("The saved state {} is damaged and cannot be set aside: {}", _path.string(), error.message());
+    return Format("The saved state is damaged and was set aside as {}", aside);
 }
 
-std::optional<std::string> SaveFile::Write(const std::vector<SavedChange>& changes) const {
+std::optional<std::string> SaveFile::Write(const std::vector<SavedChange>& changes, const Store::Entries& whole,
+                                           std::vector<std::string>& warnings) {
+    if (!IsClaimed()) {
+        if (_lock >= 0 && !_isWholeDue) {
+            warnings.push_back(
+                Format("The saved state {} was removed or replaced while the game ran, and is written whole again",
+                       _path.string()));
+        }
+        _isWholeDue = true;
+        if (auto why = ClaimAnew(warnings)) return Format("{}: {}", _path.string(), *why);
+    }
     try {
-        WriteEntries(_path, changes);
+        WriteEntries(_path, _isWholeDue ? AsChanges(whole) : changes, _isWholeDue);
+        _isWholeDue = false;
         return std::nullopt;
     } catch (const DatabaseError& error) {
         return Format("{}: {}", _path.string(), error.what());

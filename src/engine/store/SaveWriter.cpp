@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "engine/base/Log.h"
 
@@ -26,7 +27,8 @@ void MoveInto(std::vector<SavedChange>& older, std::vector<SavedChange>& newer) 
 
 }  // namespace
 
-SaveWriter::SaveWriter(const SaveFile& file) : _file(file), _thread([this] { Work(); }) {}
+SaveWriter::SaveWriter(SaveFile& file, Store::Entries saved)
+    : _file(file), _whole(std::move(saved)), _thread([this] { Work(); }) {}
 
 SaveWriter::~SaveWriter() {
     Flush();
@@ -45,14 +47,14 @@ void SaveWriter::Put(std::string_view key, const Store::Entry& value) {
 void SaveWriter::Commit() {
     const std::lock_guard lock(_mutex);
     if (!_uncommitted.empty()) HandOver();
-    ReportRefusal();
+    Report();
 }
 
 void SaveWriter::Flush() {
     std::unique_lock lock(_mutex);
     HandOver();
     _changed.wait(lock, [this] { return _lastTried == _lastAsked; });
-    ReportRefusal();
+    Report();
 }
 
 void SaveWriter::HandOver() {
@@ -61,7 +63,9 @@ void SaveWriter::HandOver() {
     _changed.notify_all();
 }
 
-void SaveWriter::ReportRefusal() {
+void SaveWriter::Report() {
+    for (const std::string& warning : _warnings) Log::Warning("{}", warning);
+    _warnings.clear();
     if (_refusal && !_hasReportedRefusal) Log::Warning("Cannot save, but will keep trying: {}", *_refusal);
     _hasReportedRefusal = _refusal.has_value();
 }
@@ -76,10 +80,14 @@ void SaveWriter::Work() {
         MoveInto(unwritten, _committed);
 
         lock.unlock();
-        std::optional<std::string> refusal = unwritten.empty() ? std::nullopt : _file.Write(unwritten);
+        for (const SavedChange& change : unwritten) _whole.insert_or_assign(change.Key, change.Value);
+        std::vector<std::string> warnings;
+        std::optional<std::string> refusal =
+            unwritten.empty() ? std::nullopt : _file.Write(unwritten, _whole, warnings);
         if (!refusal) unwritten.clear();
         lock.lock();
 
+        std::ranges::move(warnings, std::back_inserter(_warnings));
         _refusal = std::move(refusal);
         _lastTried = commit;
         _changed.notify_all();

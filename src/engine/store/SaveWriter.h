@@ -16,7 +16,8 @@ namespace hop {
 /// and keeps trying what the disk has refused.
 class SaveWriter {
 public:
-    explicit SaveWriter(const SaveFile& file);
+    /// `saved` is what the file holds now.
+    SaveWriter(SaveFile& file, Store::Entries saved);
     /// Flushes.
     ~SaveWriter();
 
@@ -25,13 +26,17 @@ public:
     void Commit();
     /// Commits, and waits until the disk has taken or refused everything.
     void Flush();
+    /// The disk refused the last commit that was tried.
+    bool IsRefused() const { return _hasReportedRefusal; }
 
 private:
     void HandOver();
-    void ReportRefusal();
+    /// Logs what the thread has to say.
+    void Report();
     void Work();
 
-    const SaveFile& _file;
+    SaveFile& _file;
+    Store::Entries _whole;  ///< All that has been committed, for a file that has to be written afresh. Its thread's.
     std::vector<SavedChange> _uncommitted;
     bool _hasReportedRefusal = false;
 
@@ -41,6 +46,7 @@ private:
     int64_t _lastAsked = 0;  ///< Commits are numbered.
     int64_t _lastTried = 0;
     std::optional<std::string> _refusal;
+    std::vector<std::string> _warnings;
     bool _isStopping = false;
 
     std::thread _thread;

@@ -62,7 +62,7 @@ void Set(std::string_view key, Entry value) {
 void Open(const std::filesystem::path& folder) {
     State& state = PerRun<State>();
     state.Values = state.File.emplace(folder).Read();
-    state.Writer.emplace(*state.File);
+    state.Writer.emplace(*state.File, state.Values);
     Engine::At(Phase::Commit).Add(nullptr, [&state] {
         if (state.Held.expired()) state.Writer->Commit();
     });
@@ -129,6 +129,11 @@ void SetBool(std::string_view key, bool value) {
 
 void Flush() {
     if (auto& writer = PerRun<State>().Writer) writer->Flush();
+}
+
+bool IsRefused() {
+    const auto& writer = PerRun<State>().Writer;
+    return writer && writer->IsRefused();
 }
 
 Hold HoldCommits() {

@@ -17,7 +17,7 @@ using Entry = std::variant<int, float, std::string>;
 using Entries = std::map<std::string, Entry, std::less<>>;
 
 /// Reads the state saved in this folder and keeps it there for the rest of the run.
-/// Throws `std::runtime_error` when another copy of the game is using the folder.
+/// Throws `std::runtime_error` when another copy of the game is using its file, by whatever path.
 void Open(const std::filesystem::path& folder);
 
 bool Has(std::string_view key);
@@ -46,6 +46,8 @@ void SetBool(std::string_view key, bool value);
 
 /// Returns once everything written so far is on the disk, or the disk has refused it.
 void Flush();
+/// The disk refused the last commit, or flush, that was tried; the game keeps trying.
+bool IsRefused();
 
 /// While a hold is kept, frames do not commit and only a flush does. It makes a deal that takes many frames reach the
 /// disk whole or not at all.

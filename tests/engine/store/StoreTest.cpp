@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +79,38 @@ TEST_F(StoreTest, SetsDamagedFilesAsideWithoutOverwritingAny) {
     EXPECT_EQ(Store::GetInt("coins"), 3);
 }
 
+TEST_F(StoreTest, SetsADatabaseOfAnotherShapeAsideAsDamaged) {
+    // Each holds the key "1".
+    const std::pair<const char*, bool> shapes[] = {
+        {"CREATE TABLE saved (key TEXT, value); INSERT INTO saved VALUES (1, 10)", false},
+        {"CREATE TABLE saved (key TEXT PRIMARY KEY, value INTEGER); INSERT INTO saved VALUES (1, 10)", false},
+        {"CREATE TABLE saved (key INTEGER PRIMARY KEY, value); INSERT INTO saved VALUES (1, 10)", false},
+        {"CREATE VIEW saved AS SELECT '1' AS key, 10 AS value", false},
+        {"CREATE TABLE saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO saved VALUES (1, 10);"
+         "CREATE TRIGGER undo AFTER UPDATE ON saved BEGIN DELETE FROM saved; END",
+         false},
+        {"CREATE TABLE saved (key TEXT PRIMARY KEY, value); INSERT INTO saved VALUES (1, 10)", true},
+        {"CREATE TABLE saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO saved VALUES (1, 10)", true},
+    };
+    int damaged = 0;
+    for (const auto& [shape, isTheGames] : shapes) {
+        Restart();
+        fs::remove(DataFolder() / "save.db");
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((DataFolder() / "save.db").c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, shape, nullptr, nullptr, nullptr), SQLITE_OK) << shape;
+        sqlite3_close(database);
+
+        Restart();
+        damaged += isTheGames ? 0 : 1;
+        EXPECT_EQ(Logged("damaged and was set aside"), damaged) << shape;
+        EXPECT_EQ(Store::Has("1"), isTheGames) << shape;
+        Store::SetInt("1", 11);
+        Restart();
+        EXPECT_EQ(Store::GetInt("1"), 11) << shape;
+    }
+}
+
 TEST_F(StoreTest, SaysOnceThatTheDiskRefusesAndCatchesUpLater) {
     Store::SetInt("earlier", 1);
     Store::Flush();
@@ -96,8 +129,45 @@ TEST_F(StoreTest, SaysOnceThatTheDiskRefusesAndCatchesUpLater) {
     EXPECT_EQ(Store::All(), (Store::Entries{{"earlier", 1}, {"coins", 3}}));
 }
 
-TEST_F(StoreTest, RefusesASecondCopyOnTheSameFolder) {
-    EXPECT_THROW(SaveFile{DataFolder()}, std::runtime_error);
+TEST_F(StoreTest, RefusesASecondCopyOnTheSameFileByAnyPath) {
+    const TemporaryFolder linked;
+    const TemporaryFolder hardLinked;
+    fs::create_symlink(DataFolder() / "save.db", linked.Path() / "save.db");
+    fs::create_hard_link(DataFolder() / "save.db", hardLinked.Path() / "save.db");
+    for (const fs::path& folder : {DataFolder(), linked.Path(), hardLinked.Path()}) {
+        EXPECT_THROW(SaveFile{folder}, std::runtime_error) << folder;
+    }
+    EXPECT_NO_THROW(SaveFile{TemporaryFolder().Path()});
+}
+
+TEST_F(StoreTest, AFileRemovedOrReplacedWhileTheGameRunsIsWrittenWholeAgain) {
+    Store::SetInt("stat", 4);
+    Store::SetInt("coins", 1);
+    Store::Flush();
+    const TemporaryFolder other;
+    std::vector<std::string> warnings;
+    SaveFile(other.Path()).Write({{"foreign", 1}}, {}, warnings);
+
+    const std::function<void()> losses[] = {
+        [&] { fs::remove(DataFolder() / "save.db"); },
+        [&] { fs::rename(other.Path() / "save.db", DataFolder() / "save.db"); },
+        [&] { std::ofstream(DataFolder() / "save.db.new") << "not a database"; },
+    };
+    int coins = 1;
+    for (const auto& lose : losses) {
+        lose();
+        if (fs::exists(DataFolder() / "save.db.new"))
+            fs::rename(DataFolder() / "save.db.new", DataFolder() / "save.db");
+        Store::SetInt("coins", ++coins);
+        Store::Flush();
+        EXPECT_EQ(OnDisk(), Store::All()) << coins;
+    }
+    EXPECT_EQ(Logged("was removed or replaced while the game ran, and is written whole again"), 3);
+    EXPECT_EQ(ReadAll(DataFolder() / "save.db.damaged-1"), "not a database");
+    EXPECT_EQ(Logged("Cannot save"), 0);
+
+    Restart();
+    EXPECT_EQ(Store::All(), (Store::Entries{{"stat", 4}, {"coins", 4}}));
 }
 
 constexpr int kKeys = 40;
