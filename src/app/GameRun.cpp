@@ -14,6 +14,7 @@
 #include "sdk/local/LocalAttribution.h"
 #include "sdk/local/LocalReviewPrompt.h"
 #include "services/ServicesTypes.h"
+#include "toolkit/MessGUI.h"
 #include "toolkit/ToolkitTypes.h"
 #include "ui/UiTypes.h"
 
@@ -51,6 +52,7 @@ GameRun::GameRun(const RunOptions& options, const TypeRegistry& types) : Engine(
     Store::Open(options.Engine.DataFolder);
     Sdk::Current() = Providers(options);
     Interface::Start();
+    MessGUI::TellWhenSavingFails();
 }
 
 GameRun::~GameRun() {

@@ -1,9 +1,37 @@
 #include "toolkit/MessGUI.h"
 
 #include "engine/canvas/Text.h"
+#include "engine/store/Store.h"
+#include "engine/world/Engine.h"
 #include "toolkit/EventShowNotification.h"
 
 namespace hop {
+namespace {
+
+constexpr std::string_view kCannotSave = "Your progress cannot be saved!";
+
+struct SavingNotice {
+    bool WasRefused = false;
+    bool IsDue = false;
+};
+
+void TellOfRefusal() {
+    SavingNotice& notice = PerRun<SavingNotice>();
+    const bool isRefused = Store::IsRefused();
+    notice.IsDue = isRefused && (notice.IsDue || !notice.WasRefused);
+    notice.WasRefused = isRefused;
+    if (!notice.IsDue) return;
+    const MessGUI* toast = Scene::FindFirst<MessGUI>();
+    if (!toast || toast->IsShowing()) return;
+    EventShowNotification::Trigger(std::string(kCannotSave));
+    notice.IsDue = !toast->IsShowing();
+}
+
+}  // namespace
+
+void MessGUI::TellWhenSavingFails() {
+    Engine::At(Phase::Services).Add(nullptr, TellOfRefusal);
+}
 
 void MessGUI::Describe(Schema<MessGUI>& schema) {
     schema.Field("_txtMess", &MessGUI::_txtMess).Required();
@@ -13,7 +41,7 @@ void MessGUI::Describe(Schema<MessGUI>& schema) {
 }
 
 void MessGUI::ShowMess(const std::string& mess) {
-    if (_txtMess->Object().IsActiveSelf()) return;
+    if (IsShowing()) return;
     _txtMess->SetText(mess);
     _txtMess->Object().SetActive(true);
     _hideTime = Time::Now() + _timeShowMess;
@@ -21,6 +49,10 @@ void MessGUI::ShowMess(const std::string& mess) {
 
 void MessGUI::HideMess() {
     _txtMess->Object().SetActive(false);
+}
+
+bool MessGUI::IsShowing() const {
+    return _txtMess->Object().IsActiveSelf();
 }
 
 void MessGUI::OnEnable() {

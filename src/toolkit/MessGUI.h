@@ -14,8 +14,13 @@ class MessGUI : public Component {
 public:
     static void Describe(Schema<MessGUI>& schema);
 
+    /// From now on for the run, tells the player once, each time the disk starts to refuse the saved game, as soon as a
+    /// toast is free to show it. The game plays on and keeps trying.
+    static void TellWhenSavingFails();
+
     void ShowMess(const std::string& mess);
     void HideMess();
+    bool IsShowing() const;
 
 private:
     void OnCreate() override { HideMess(); }

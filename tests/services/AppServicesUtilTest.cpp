@@ -1,4 +1,8 @@
+#include <csignal>
+#include <fstream>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "sdk/local/ReportFile.h"
 #include "support/ServicesRun.h"
@@ -164,6 +168,29 @@ TEST_F(AppServicesTest, ReportFilesStayBoundedAndNeverDisturbPlay) {
     std::filesystem::create_directory(DataFolder() / "analytics.jsonl");
     StartServices();
     EXPECT_TRUE(AdUtil::Instance().IsInitSDKEvent);
+}
+
+TEST_F(AppServicesTest, AReportIsAWholeLineOrNone) {
+    const std::filesystem::path path = DataFolder() / "torn.jsonl";
+    std::ofstream(path) << R"({"event":"cut","par)";
+    const ReportFile file(path);
+    file.Append("after", {});
+
+    // As a disk that is full halfway through the line.
+    const auto size = static_cast<rlim_t>(std::filesystem::file_size(path));
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = size + 10;
+    const auto handler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    file.Append("lost", {{"text", std::string(100, 'x')}});
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, handler);
+    file.Append("later", {});
+
+    EXPECT_THAT(Lines("torn.jsonl"), testing::ElementsAre(R"({"event":"cut","par)", R"({"event":"after","params":{}})",
+                                                          R"({"event":"later","params":{}})"));
 }
 
 }  // namespace

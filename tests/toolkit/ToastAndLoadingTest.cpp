@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "engine/store/Store.h"
 #include "support/Controls.h"
 #include "support/TestRun.h"
 #include "toolkit/EventShowNotification.h"
@@ -27,6 +30,36 @@ TEST_F(ToastTest, ShowsOneMessageForTwoSecondsOfGameTime) {
     Find("Toast").SetActive(true);
     Frames();
     EXPECT_TRUE(Interface::VisibleTexts().empty()) << "a view that was off does not keep its message for good";
+}
+
+TEST_F(ToastTest, SaysOnceWhenTheGameCannotSaveAsSoonAsTheToastIsFree) {
+    const std::filesystem::path aFile = DataFolder() / "a-file";
+    std::ofstream(aFile) << "";
+    const std::function<void()> refusals[] = {
+        [&] { std::filesystem::create_directory(DataFolder() / "save.db-journal"); },
+        [&] {
+            _options.Engine.DataFolder = aFile;
+            Restart();
+        },
+    };
+    for (const auto& refuse : refusals) {
+        refuse();
+        Load("[{Canvas: {}, children: [{use: kit/toast, name: Toast}]}]");
+        EventShowNotification::Trigger("Busy");
+        int told = 0;
+        bool wasShown = false;
+        for (int coins = 0; coins < 600; ++coins) {
+            Store::SetInt("coins", coins);
+            Store::Flush();
+            Frames();
+            const bool isShown = Shows("Your progress cannot be saved!");
+            told += isShown && !wasShown ? 1 : 0;
+            wasShown = isShown;
+        }
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(Store::GetInt("coins"), 599);
+    }
+    EXPECT_EQ(Logged("Cannot save, but will keep trying"), 2);
 }
 
 class LoadingViewTest : public TestRun {};

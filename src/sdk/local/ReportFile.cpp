@@ -1,10 +1,26 @@
 #include "sdk/local/ReportFile.h"
 
-#include <fstream>
+#include <cerrno>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace hop {
+namespace {
+
+bool WriteAll(int file, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(file, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
 
 void ReportFile::Append(std::string_view event, const ReportParams& params) const {
     using Json = nlohmann::ordered_json;
@@ -13,7 +29,21 @@ void ReportFile::Append(std::string_view event, const ReportParams& params) cons
         std::visit([&](const auto& value) { report["params"][param.Name] = value; }, param.Value);
     }
     const std::string line = report.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
-    if (MakeRoom(line.size())) std::ofstream(_path, std::ios::app) << line;
+    if (!MakeRoom(line.size())) return;
+
+    const int file = open(_path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) return;
+    struct stat before {};
+    if (fstat(file, &before) == 0) {
+        // A line that was cut short, by a crash or by a disk that was full then, is ended before this one.
+        char last = '\n';
+        if (before.st_size > 0 && pread(file, &last, 1, before.st_size - 1) != 1) last = '\n';
+        if (!WriteAll(file, last == '\n' ? "" : "\n") || !WriteAll(file, line)) {
+            // A disk that fills up halfway through keeps nothing of it. Should even that fail, the next report ends it.
+            [[maybe_unused]] const int ignored = ftruncate(file, before.st_size);
+        }
+    }
+    close(file);
 }
 
 bool ReportFile::MakeRoom(size_t bytes) const {

@@ -9,7 +9,7 @@
 namespace hop {
 
 /// A file of events, one JSON object a line. When it is full it becomes `NAME.old`, in place of the one before.
-/// Events that cannot be written are dropped.
+/// Events that cannot be written are dropped whole.
 class ReportFile {
 public:
     static constexpr uintmax_t kMaxBytes = 512 * 1024;
