@@ -2,6 +2,7 @@
 
 #include "BenchmarkRun.h"
 #include "engine/Core.h"
+#include "engine/canvas/CanvasWalk.h"
 
 namespace hop {
 namespace {
@@ -18,6 +19,30 @@ void FrameOfTenThousandSpinners(benchmark::State& state, bool areActive) {
 }
 BENCHMARK_CAPTURE(FrameOfTenThousandSpinners, on, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameOfTenThousandSpinners, off, false)->Unit(benchmark::kMillisecond);
+
+// A bag of that many pets: its cards are laid out for every drawing, and all go when it closes. Both grow with the
+// count.
+void GridOfCards(benchmark::State& state) {
+    const std::string scene = Format(R"(
+- Canvas: {{}}
+  Grid: {{cell: [100, 100]}}
+  children: [{{name: Card, RectTransform: {{}}, Image: {{}}, repeat: {{count: {}}}}}])",
+                                     state.range(0));
+    for ([[maybe_unused]] auto _ : state) {
+        BenchmarkRun run(scene);
+        const Canvas& canvas = *Scene::FindFirst<Canvas>();
+        for (int frame = 0; frame < 3; ++frame) {
+            run.Frame();
+            WalkCanvas(canvas, Pose::Animated, [](SceneObject&, const Placement&) {});
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(GridOfCards)
+    ->RangeMultiplier(2)
+    ->Range(5000, 20000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hop

@@ -1,5 +1,8 @@
 #include "engine/canvas/CanvasWalk.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/canvas/RectTransform.h"
 
 namespace hop {
@@ -18,9 +21,10 @@ Placement PlaceRoot(const Canvas& canvas, Pose pose) {
     return placement;
 }
 
-Placement PlaceChild(const SceneObject& child, Pose pose, Placement placement) {
+Placement PlaceChild(const SceneObject& child, int index, Pose pose, Placement placement) {
     Rect area = placement.Area();
-    if (child.Parent()) ForEachWidget(*child.Parent(), [&](const Widget& widget) { widget.Arrange(child, area); });
+    if (child.Parent())
+        ForEachWidget(*child.Parent(), [&](const Widget& widget) { widget.Arrange(child, index, area); });
 
     if (const auto* rect = child.Get<RectTransform>()) {
         rect->Place(placement, area);
@@ -32,10 +36,23 @@ Placement PlaceChild(const SceneObject& child, Pose pose, Placement placement) {
     return placement;
 }
 
+/// Among the active children of its parent. Walking the children counts as it goes, as a layout of many must.
+int IndexOf(const SceneObject& child) {
+    if (!child.Parent()) return 0;
+    const auto& siblings = child.Parent()->Children();
+    return static_cast<int>(
+        std::count_if(siblings.begin(), std::ranges::find(siblings, &child), std::mem_fn(&SceneObject::IsActiveSelf)));
+}
+
 void Walk(SceneObject& object, Pose pose, const Placement& placement, const PlacedVisitor& visit) {
     visit(object, placement);
+    int index = 0;
     for (SceneObject* child : object.Children()) {
-        if (child->IsActive() && !child->Get<Canvas>()) Walk(*child, pose, PlaceChild(*child, pose, placement), visit);
+        if (!child->IsActiveSelf()) continue;
+        const int place = index++;
+        if (child->IsActive() && !child->Get<Canvas>()) {
+            Walk(*child, pose, PlaceChild(*child, place, pose, placement), visit);
+        }
     }
 }
 
@@ -47,7 +64,8 @@ void WalkCanvas(const Canvas& canvas, Pose pose, const PlacedVisitor& visit) {
 
 Placement PlacementOf(const SceneObject& object) {
     if (const auto* canvas = object.Get<Canvas>()) return PlaceRoot(*canvas, Pose::AtRest);
-    return PlaceChild(object, Pose::AtRest, object.Parent() ? PlacementOf(*object.Parent()) : Canvas::WholeScreen());
+    const Placement outer = object.Parent() ? PlacementOf(*object.Parent()) : Canvas::WholeScreen();
+    return PlaceChild(object, IndexOf(object), Pose::AtRest, outer);
 }
 
 }  // namespace hop

@@ -10,11 +10,8 @@ Vector2 SizeOf(const SceneObject& child, Vector2 areaSize) {
     return rect ? rect->SizeIn(areaSize) : Vector2();
 }
 
-/// The active children that come before `last`; all of them for null.
-int CountActive(const SceneObject& parent, const SceneObject* last) {
-    const auto& children = parent.Children();
-    return static_cast<int>(
-        std::count_if(children.begin(), std::ranges::find(children, last), std::mem_fn(&SceneObject::IsActiveSelf)));
+int CountActive(const SceneObject& parent) {
+    return static_cast<int>(std::ranges::count_if(parent.Children(), std::mem_fn(&SceneObject::IsActiveSelf)));
 }
 
 }  // namespace
@@ -46,7 +43,7 @@ void Stack::Adjust(Placement& placement) const {
     placement.Size *= excess;
 }
 
-void Stack::Arrange(const SceneObject& child, Rect& area) const {
+void Stack::Arrange(const SceneObject& child, int /*index*/, Rect& area) const {
     area = {area.Min + _padding, area.Max - _padding};
     float total = -_spacing;
     float start = 0;
@@ -80,13 +77,12 @@ int Grid::ColumnsIn(float width) const {
 
 Vector2 Grid::NaturalSize(float width) const {
     const int columns = ColumnsIn(width);
-    const int rows = (CountActive(Object(), nullptr) + columns - 1) / columns;
+    const int rows = (CountActive(Object()) + columns - 1) / columns;
     return Vector2(columns, rows) * (_cell + _spacing) - _spacing + 2.f * _padding;
 }
 
-void Grid::Arrange(const SceneObject& child, Rect& area) const {
+void Grid::Arrange(const SceneObject& /*child*/, int index, Rect& area) const {
     const int columns = ColumnsIn(area.Size().x);
-    const int index = CountActive(Object(), &child);
     const Vector2 step = _cell + _spacing;
     const Vector2 first(area.Centre().x - step.x * static_cast<float>(columns - 1) / 2,
                         area.Max.y - _padding.y - _cell.y / 2);

@@ -15,7 +15,7 @@ public:
 
     Vector2 NaturalSize(float width) const override;
     void Adjust(Placement& placement) const override;
-    void Arrange(const SceneObject& child, Rect& area) const override;
+    void Arrange(const SceneObject& child, int index, Rect& area) const override;
 
 protected:
     explicit Stack(int axis) : _axis(axis) {}
@@ -46,7 +46,7 @@ public:
     static void Describe(Schema<Grid>& schema);
 
     Vector2 NaturalSize(float width) const override;
-    void Arrange(const SceneObject& child, Rect& area) const override;
+    void Arrange(const SceneObject& child, int index, Rect& area) const override;
 
 private:
     int ColumnsIn(float width) const;

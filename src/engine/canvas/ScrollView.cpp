@@ -24,7 +24,7 @@ void ScrollView::ScrollBy(float distance) {
     _offset = std::clamp(std::min(_offset, travel) + distance, 0.f, travel);
 }
 
-void ScrollView::Arrange(const SceneObject& child, Rect& area) const {
+void ScrollView::Arrange(const SceneObject& child, int /*index*/, Rect& area) const {
     if (!_content || &child != &_content->Object()) return;
     area = area.Moved({0, std::min(_offset, Travel(area.Size()))});
 }

@@ -16,7 +16,7 @@ public:
     /// Moves the content so many units towards its end.
     void ScrollBy(float distance);
 
-    void Arrange(const SceneObject& child, Rect& area) const override;
+    void Arrange(const SceneObject& child, int index, Rect& area) const override;
 
 private:
     void OnFrame() override;

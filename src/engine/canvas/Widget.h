@@ -18,8 +18,8 @@ public:
     virtual void Adjust(Placement& /*placement*/) const {}
     /// The same for the eye only: pointers find the object where it rests.
     virtual void Animate(Placement& /*placement*/) const {}
-    /// Narrows the area that a child anchors itself in.
-    virtual void Arrange(const SceneObject& /*child*/, Rect& /*area*/) const {}
+    /// Narrows the area that a child anchors itself in. `index` counts the active children before it.
+    virtual void Arrange(const SceneObject& /*child*/, int /*index*/, Rect& /*area*/) const {}
     virtual void Draw(CanvasMesh& /*mesh*/, const Placement& /*placement*/) const {}
     /// Pointers stop at its rectangle.
     virtual bool BlocksPointer() const { return false; }

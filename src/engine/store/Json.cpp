@@ -138,12 +138,29 @@ std::string detail::WriteJson(const std::function<void(JsonFields&)>& visit) {
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+bool NestsAtMost(std::string_view text, int depth) {
+    int open = 0;
+    bool isInText = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isInText) {
+            if (c == '\\') ++i;
+            isInText = c != '"';
+        } else if (c == '"') {
+            isInText = true;
+        } else if (c == '[' || c == '{') {
+            if (++open > depth) return false;
+        } else if (c == ']' || c == '}') {
+            --open;
+        }
+    }
+    return true;
+}
+
 bool detail::ReadJson(std::string_view text, const std::function<void(JsonFields&)>& visit, JsonFaults* faults) {
+    if (!NestsAtMost(text, kMaxDepth)) return false;
     try {
-        Json document = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            Require(depth <= kMaxDepth);
-            return true;
-        });
+        Json document = Json::parse(text);
         Reader reader(document, faults);
         visit(reader);
         return true;

@@ -105,6 +105,10 @@ std::optional<T> ReadRecord(std::string_view text, JsonFaults* faults) {
 
 }  // namespace detail
 
+/// Whether the lists and objects of a JSON text nest no deeper than this, found without parsing it. A parse recurses
+/// into each, and one that checks as it goes takes time that grows with the square of a long list.
+bool NestsAtMost(std::string_view text, int depth);
+
 /// On one line, with the fields in the order in which the record lists them.
 template <class T>
 std::string ToJson(T record) {

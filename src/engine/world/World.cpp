@@ -125,7 +125,11 @@ void World::FreeDestroyed() {
         for (size_t i = 0; i < _doomed.size(); ++i) isAnyNew |= AnnounceDestruction(*_doomed[i]);
     }
     PerRun<Routines>().Sweep();
-    for (SceneObject* object : _doomed) object->Detach();
+    // Only from a parent that stays: one that goes takes its list of children with it, and a long list would take
+    // a walk through it for each of them.
+    for (SceneObject* object : _doomed) {
+        if (!object->_parent || !object->_parent->_isDestroyed) object->Detach();
+    }
     for (SceneObject* object : _doomed) Free(*object);
     _doomed.clear();
 }

@@ -10,12 +10,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/base/Text.h"
+#include "engine/store/Json.h"
 #include "sdk/local/Answers.h"
 
 namespace hop {
 namespace {
 
-/// Writing a value out recurses, so whatever is nested deeper is left out.
+/// Parsing and writing a value out recurse, so a file that nests deeper is refused.
 constexpr int kMaxDepth = 32;
 
 }  // namespace
@@ -42,8 +43,11 @@ void FileRemoteConfig::Fetch(float /*cacheExpiry*/, std::function<void(bool isCo
 std::optional<RemoteConfig::Values> FileRemoteConfig::ReadFile() const {
     using Json = nlohmann::json;
     const std::string text = (std::ostringstream() << std::ifstream(_file).rdbuf()).str();
-    const auto isShallow = [](int depth, Json::parse_event_t, Json&) { return depth <= kMaxDepth; };
-    const Json document = Json::parse(text, isShallow, /*allow_exceptions=*/false);
+    if (!NestsAtMost(text, kMaxDepth)) {
+        Log::Warning("{} nests deeper than {}", _file.string(), kMaxDepth);
+        return std::nullopt;
+    }
+    const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!document.is_object()) {
         Log::Warning("{} {}", _file.string(), text.empty() ? "is missing or empty" : "does not hold a JSON object");
         return std::nullopt;
