@@ -26,8 +26,8 @@ std::string TextOf(RemoteCfgEnum key) {
     return {};
 }
 
-void CheckValue(RemoteCfgEnum key, bool isValid) {
-    if (!isValid && !TextOf(key).empty()) Log::Warning("Remote \"{}\" is not valid: its fallbacks hold", EnumName(key));
+void ReportInvalid(RemoteCfgEnum key) {
+    Log::Warning("Remote \"{}\" is not valid: its fallbacks hold", EnumName(key));
 }
 
 /// Says what is wrong with the text when it is read.
@@ -35,7 +35,7 @@ template <class Record>
 std::optional<Record> Parse(RemoteCfgEnum key, std::string_view text) {
     JsonFaults faults;
     std::optional<Record> record = FromJson<Record>(text, faults);
-    CheckValue(key, record.has_value());
+    if (!record) ReportInvalid(key);
     for (const std::string& fault : faults) Log::Warning("Remote \"{}\": {}", EnumName(key), fault);
     return record;
 }
@@ -55,7 +55,8 @@ std::optional<Record> Parsed(RemoteCfgEnum key) {
 
 /// Reads each record once, so that what is wrong with them is told as the configuration comes into force.
 void ReportBrokenValues() {
-    CheckValue(RemoteCfgEnum::level_show_rate, ParseInt(TextOf(RemoteCfgEnum::level_show_rate)).has_value());
+    const std::string rate = TextOf(RemoteCfgEnum::level_show_rate);
+    if (!rate.empty() && !ParseInt(rate)) ReportInvalid(RemoteCfgEnum::level_show_rate);
     AppServicesUtil::AdConfigData();
     AppServicesUtil::IGConfigData();
     AppServicesUtil::MapConfigData();
