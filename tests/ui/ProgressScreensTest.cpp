@@ -1,6 +1,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/store/Store.h"
 #include "game/Pref.h"
+#include "game/data/DataManager.h"
 #include "game/data/StatCatalog.h"
 #include "game/events/GameEvents.h"
 #include "player/CharacterData.h"
@@ -12,7 +13,7 @@ namespace {
 
 class ProgressScreensTest : public FlowRun {
 protected:
-    /// Three levels, of which only the first and the third bring a character, and one stat.
+    /// Three levels, of which only the first and the third bring a character, one character for sale, and one stat.
     void LoadLevel(float settleTime = 1.2f) {
         AddFile("catalogs/stats", R"(
 ExpRequireUpLevel: [100, 200, 2000]
@@ -21,13 +22,17 @@ ArrStatDatas:
         AddFile("catalogs/characters", R"(
 _modelFree: {Model: characters/base}
 _modelFreeBase: {Model: characters/base}
-_listCharacters: [{ID: 1, Name: First, Model: characters/base}, {ID: 3, Name: Third, Model: characters/base}])");
+_listCharacters:
+  - {ID: 1, Name: First, Model: characters/base, Avatar: {model: characters/base}}
+  - {ID: 3, Name: Third, Model: characters/base, Avatar: {model: characters/base}}
+  - {ID: 4, Name: ForSale, Model: characters/base, Avatar: {model: characters/base}, BuyType: Coin, Coin: 10})");
         Load("- use: game/sandbox");
         Wait(settleTime);
     }
 
     static float Fill() { return Find<Image>("LevelBar/Fill").FillAmount(); }
     static bool AreEnemiesPaused() { return EventPauseEnemies::e().IsPause; }
+    static const Asset<Picture>& Face() { return Find<Image>("LevelBar/Current/Frame/Face").Sprite(); }
     static bool IsRewardOpen() { return !Interface::TappableButtons("UIRewardLevelUp.ClosePopupReward").empty(); }
 };
 
@@ -123,6 +128,30 @@ TEST_F(ProgressScreensTest, TheBarIsFullPastTheLastLevelAndWhenNothingIsRequired
     Find<UILevelBar>("LevelBar").UpdateProgress(3, 9, 0, 0);
     Wait(1.2f);
     EXPECT_EQ(Fill(), 1);
+}
+
+TEST_F(ProgressScreensTest, TheNextLevelsCharacterShowsOnlyWhereALevelGrantsIt) {
+    for (const auto& [level, text, isNextShown] :
+         {std::tuple(1, "Lv. 1", false), std::tuple(2, "Lv. 2", true), std::tuple(3, "Lv. Max", false)}) {
+        SCOPED_TRACE(level);
+        Pref::SetLevel(level);
+        LoadLevel();
+        EXPECT_TRUE(Shows(text));
+        EXPECT_EQ(Find("LevelBar/Next").IsActive(), isNextShown);
+    }
+}
+
+TEST_F(ProgressScreensTest, ALevelUpChangesTheLevelAndItsCharacterTogether) {
+    LoadLevel();
+    const Asset<Picture> before = Face();
+    EventDead::Trigger(100);
+    Wait(0.3f);
+    EXPECT_TRUE(Shows("Lv. 0"));
+    EXPECT_EQ(Face(), before);
+    Wait(0.3f);
+    EXPECT_TRUE(Shows("Lv. 1"));
+    EXPECT_EQ(Face(), DataManager::Instance().GetCharacterSprite(1));
+    EXPECT_NE(Face(), before);
 }
 
 TEST_F(ProgressScreensTest, AStatIsRefusedOneCoinShortAndBoughtUpToItsMaximum) {

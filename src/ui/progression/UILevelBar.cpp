@@ -56,7 +56,7 @@ void UILevelBar::UpdateProgress(int level, int maxLevel, int exp, int expRequire
     _filling.Kill();
     const float progress =
         expRequireNextLevel > 0 ? static_cast<float>(exp) / static_cast<float>(expRequireNextLevel) : 1;
-    if (progress > 1 && level >= maxLevel) _txtLevel->SetText("Lv. Max");
+    _maxLevel = maxLevel;
     _progress = Clamp01(progress);
 
     const float fill = _fillExpProgress->FillAmount();
@@ -69,8 +69,6 @@ void UILevelBar::UpdateProgress(int level, int maxLevel, int exp, int expRequire
     }
 
     _txtExpProgress->SetText(Format("{}/{}", Common::FormatShorten(exp), Common::FormatShorten(expRequireNextLevel)));
-    const Asset<Picture> avatar = DataManager::Instance().GetCharacterSprite(level);
-    if (_imgAvatarCurrent && avatar) _imgAvatarCurrent->SetSprite(avatar);
 }
 
 Tween UILevelBar::FillTo(float amount) {
@@ -92,8 +90,11 @@ void UILevelBar::StartOver(int level) {
 }
 
 void UILevelBar::ShowLevel(int level) {
+    // The level's text and its character change together, once the bar has run full.
     _currentLevel = level;
-    _txtLevel->SetText(Format("Lv. {}", level));
+    _txtLevel->SetText(level >= _maxLevel ? std::string("Lv. Max") : Format("Lv. {}", level));
+    const Asset<Picture> avatar = DataManager::Instance().GetCharacterSprite(level);
+    if (_imgAvatarCurrent && avatar) _imgAvatarCurrent->SetSprite(avatar);
     UpdateAvatarRewardNextLevel(level);
 }
 
@@ -115,7 +116,9 @@ void UILevelBar::Reward(int level) {
 
 void UILevelBar::UpdateAvatarRewardNextLevel(int level) {
     if (!_objAvatarNextLevel) return;
-    const Asset<Picture> avatar = DataManager::Instance().GetCharacterSprite(SaturatingAdd(level, 1));
+    // Past the last level the characters with the next ids are for sale, not rewards.
+    const Asset<Picture> avatar =
+        level < _maxLevel ? DataManager::Instance().GetCharacterSprite(SaturatingAdd(level, 1)) : Asset<Picture>();
     const bool isShown = avatar && _imgAvatarCharNextLevel;
     _objAvatarNextLevel->SetActive(isShown);
     if (isShown) _imgAvatarCharNextLevel->SetSprite(avatar);

@@ -44,6 +44,7 @@ private:
     Ref<SceneObject> _objIconX2Exp;
 
     int _currentLevel = kNothingDrawn;
+    int _maxLevel = 0;    ///< Of the latest report: the last level, past which nothing is granted.
     float _progress = 0;  ///< Of the latest report, 0..1.
     Tween _filling;
 };
