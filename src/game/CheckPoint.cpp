@@ -27,7 +27,12 @@ void CheckPoint::Describe(Schema<CheckPoint>& schema) {
 
 void CheckPoint::OnTriggerEnter(Collider& other) {
     GameManager* game = GameManager::Instance();
-    if (_isHit || !game || !IsTarget(other)) return;
+    if (!game || !IsTarget(other)) return;
+    // It saves once, but every return to it brings back the sections around it, which a walk back has hidden.
+    if (_isHit) {
+        game->ShowAround(Id);
+        return;
+    }
     _isHit = true;
     game->SaveCheckPoint(Id, _isShowPopupCheckpoint);
 }

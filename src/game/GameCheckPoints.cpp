@@ -49,10 +49,12 @@ void GameManager::LoadMap(int id) {
     }
     for (const int index : listed) _checkPoints[index]->Object().SetActive(true);
     currentlyActive = std::move(neighbours);
+    _currentCheckpoint = id;
 }
 
 void GameManager::LoadMap(const hop::LoadMap& loadMap) {
     ShowOnly(loadMap.ListOpenMap());
+    _currentCheckpoint = -1;
 }
 
 void GameManager::ShowOnly(const std::vector<Ref<Map>>& sections) {
@@ -64,15 +66,16 @@ void GameManager::ShowOnly(const std::vector<Ref<Map>>& sections) {
 void GameManager::SaveCheckPoint(int id, bool isShowPopupCheckpoint) {
     if (id < 0 || id >= CountCheckPoint()) return;
 
-    if (id != _currentCheckpoint) {
-        _currentCheckpoint = id;
-        LoadMap(id);
-    }
+    ShowAround(id);
     if (_currentCheckPointIndex() < id) PassCheckPoint(id, isShowPopupCheckpoint);
     if (_checkPointFX) {
         _checkPointFX->SetPosition(SavedCheckPoint().ParentGroup().Position());
         _checkPointFX->SetActive(true);
     }
+}
+
+void GameManager::ShowAround(int id) {
+    if (id != _currentCheckpoint) LoadMap(id);
 }
 
 void GameManager::PassCheckPoint(int id, bool isShowPopupCheckpoint) {

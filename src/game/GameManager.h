@@ -44,6 +44,8 @@ public:
     void LoadMap(const hop::LoadMap& loadMap);
     /// The player has reached this checkpoint.
     void SaveCheckPoint(int id, bool isShowPopupCheckpoint);
+    /// The player stands at this checkpoint, for the first time or again: its sections show, whatever showed before.
+    void ShowAround(int id);
 
     // Going on.
 
@@ -170,7 +172,7 @@ private:
     Ref<CharacterData> _characterData;
 
     std::set<int> currentlyActive;  ///< The checkpoints that the last load switched on.
-    int _currentCheckpoint = -1;    ///< The last one touched, which may lie behind the saved one.
+    int _currentCheckpoint = -1;    ///< Whose sections show, which may lie behind the saved one; -1 for none's.
     int _coinBonusCheckPoint = 20;
 
     Ref<SceneObject> _eggTutorial;

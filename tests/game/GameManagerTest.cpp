@@ -55,6 +55,19 @@ TEST_F(GameManagerTest, ANewCheckpointSavesPaysAndReportsOnce) {
     EXPECT_EQ(Device::Requested().Vibrations, 1);
 }
 
+TEST_F(GameManagerTest, WhateverOrderTheCheckpointsAreTouchedInTheSectionsAroundThePlayerShow) {
+    Store::SetInt("CHECK_POINTIngame", 4);
+    LoadCourse();
+    // Back over two, on again past the saved one, and back once more.
+    for (const auto& [checkPoint, shown] : {std::pair(3, "2345"), std::pair(2, "1234"), std::pair(3, "2345"),
+                                            std::pair(4, "345"), std::pair(5, "45"), std::pair(4, "345")}) {
+        Reach(checkPoint);
+        EXPECT_EQ(Shown(), shown) << "at checkpoint " << checkPoint;
+    }
+    EXPECT_EQ(Game()._currentCheckPointIndex(), 5);
+    EXPECT_EQ(GameManager::CurrentCoin(), 20);
+}
+
 TEST_F(GameManagerTest, HostileSavesAreClamped) {
     for (const auto& [saved, z] : {std::pair(-4, 0), std::pair(INT_MAX, 100)}) {
         Store::SetInt("CHECK_POINTIngame", saved);
