@@ -1,7 +1,5 @@
 #include "player/BattleManager.h"
 
-#include <cmath>
-
 #include "engine/canvas/Text.h"
 #include "toolkit/Common.h"
 #include "toolkit/pools/PoolerManager.h"
@@ -26,8 +24,7 @@ void UITextHealth::Describe(Schema<UITextHealth>& schema) {
 
 void UITextHealth::ShowHealth(float dmg, bool isPlayer) {
     _txtHealth->SetColor(isPlayer ? kWhite : kRed);
-    // To a tenth: a snowball's damage goes by its size, and is no round number.
-    _txtHealth->SetText("-" + Common::FormatShorten(std::round(dmg * 10) / 10));
+    _txtHealth->SetText("-" + Common::FormatShorten(dmg));
 }
 
 void BattleManager::Describe(Schema<BattleManager>& schema) {

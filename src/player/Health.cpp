@@ -99,7 +99,8 @@ void Health::TakeDamage(float damage, Vector3 direction, const Action& callBackK
 }
 
 void Health::Wound(float damage) {
-    if (_isShowTextHealth) ShowDamageNumber(damage);
+    // A hit that takes nothing has nothing to show, and would read "-0".
+    if (_isShowTextHealth && damage > 0) ShowDamageNumber(damage);
     _delayDisableHealthBar = 0;
     _currentHp -= damage;
     if (_soundHit != SoundName::None) EventPlaySound::Trigger(_soundHit, false);

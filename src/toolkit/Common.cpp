@@ -42,7 +42,8 @@ std::string FormatShorten(int amount) {
 }
 
 std::string FormatShorten(float amount) {
-    if (amount < kThousand) return Format("{}", amount);
+    // No more digits than a float holds, which would show its rounding (13.000001 for ten times a grown 1.3).
+    if (amount < kThousand) return Format("{:.7g}", amount);
     if (amount < 1e6f) return WithSuffix(amount / 1e3f, 'K');
     if (amount < 1e9f) return WithSuffix(amount / 1e6f, 'M');
     return WithSuffix(amount / 1e9f, 'B');

@@ -113,5 +113,15 @@ TEST_F(HitPoints, ADamageNumberIsShortenedAndEndsByItself) {
     EXPECT_FALSE(number.IsLive());
 }
 
+TEST_F(HitPoints, ADamageNumberSaysWhatWasDealtAndNeverMinusNought) {
+    for (const auto& [damage, shown] :
+         {std::pair(12.25f, "-12.25"), std::pair(0.04f, "-0.04"), std::pair(999.5f, "-999.5"), std::pair(0.f, "")}) {
+        SCOPED_TRACE(damage);
+        Crate("_isShowTextHealth: true").TakeDamage(damage, {});
+        const SceneObject* number = Scene::FindAnywhere("Number");
+        EXPECT_EQ(number && number->IsActive() ? number->Get<Text>()->String() : "", shown);
+    }
+}
+
 }  // namespace
 }  // namespace hop

@@ -36,8 +36,9 @@ TEST_F(CommonTest, ShortensNumbers) {
                                                  {1150, "1.2K"},       {999999, "1000K"}, {2000000, "2M"},
                                                  {2147483647, "2.1B"}, {-5000, "-5000"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(Common::FormatShorten(amount), text);
-    EXPECT_EQ(Common::FormatShorten(12.1f), "12.1");
-    EXPECT_EQ(Common::FormatShorten(12.f), "12");
+    const std::pair<float, const char*> fractions[] = {{12.1f, "12.1"}, {12.f, "12"},       {12.25f, "12.25"},
+                                                       {0.04f, "0.04"}, {13.000001f, "13"}, {999.5f, "999.5"}};
+    for (const auto& [amount, text] : fractions) EXPECT_EQ(Common::FormatShorten(amount), text);
 }
 
 TEST_F(CommonTest, RecordsKeepTheirOrderAndSurviveARestart) {
