@@ -121,7 +121,7 @@ TEST_F(LevelSwitches, OtherDriversSkipEmptyTargetsAndFireOnce) {
     EXPECT_EQ(CountAt("Zone"), 2);
 }
 
-TEST_F(LevelSwitches, TimerKeepsItsCycleAndBeginsItAnewAfterBeingOff) {
+TEST_F(LevelSwitches, TimerKeepsItsCycleAndCountsAfreshOnceItsStartDelayIsOverAfterBeingOff) {
     Load(R"(
 - {name: Lamp, active: false}
 - name: Timer
@@ -140,9 +140,10 @@ TEST_F(LevelSwitches, TimerKeepsItsCycleAndBeginsItAnewAfterBeingOff) {
     };
     EXPECT_EQ(watch(14), "...###..###..#");
 
+    // Switched off while on, it stays on through its start delay and then waits a whole delay on before it goes off.
     Find("Timer").SetActive(false);
     Find("Timer").SetActive(true);
-    EXPECT_EQ(watch(7), "...###.");
+    EXPECT_EQ(watch(7), "###..##");
 }
 
 TEST_F(LevelSwitches, RotateActionMeasuresEveryStepFromItsStart) {

@@ -61,10 +61,8 @@ void SwitchAuto::Describe(Schema<SwitchAuto>& schema) {
     schema.Field("_unactive", &SwitchAuto::_unactive);
 }
 
-// Each enabling begins with a whole cycle, so that the timers of a section stay in step however it was left.
+// A timer that comes back goes on where it was left, and starts counting afresh once its start delay is over.
 void SwitchAuto::OnEnable() {
-    _isActive = false;
-    if (_isOn) GoOff();
     Start(BeginLater());
 }
 
