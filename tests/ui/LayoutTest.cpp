@@ -1,5 +1,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasWalk.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/Widget.h"
 #include "level/pickups/BoosterType.h"
 #include "support/FlowRun.h"
 
@@ -61,6 +63,51 @@ protected:
         PressKey(Key::Escape);
     }
 
+    /// Fails for every two plates, pictures or symbols of different widgets of the board that lie over one another.
+    static void ExpectNothingOnTheBoardCovered(std::string_view when) {
+        const SceneObject* groups[] = {&Find("Board"),
+                                       &Find("Board/Controls"),
+                                       &Find("Board/Status"),
+                                       &Find("Board/Menu"),
+                                       &Find("Board/Menu/Screens"),
+                                       &Find("Board/Boosters"),
+                                       &Find("Board/Boosters/Rewards"),
+                                       &Find("Board/Boosters/Moves")};
+        const auto widgetOf = [&](const SceneObject& object) -> const SceneObject* {
+            for (const SceneObject* piece = &object; piece->Parent(); piece = piece->Parent()) {
+                if (std::ranges::find(groups, piece->Parent()) != std::end(groups)) return piece;
+            }
+            return nullptr;
+        };
+        struct Drawn {
+            const SceneObject* Widget;
+            const SceneObject* Piece;
+            Rect Area;
+        };
+        std::vector<Drawn> drawn;
+        const float screenHeight = Engine::ScreenSize().y;
+        WalkCanvas(Find<Canvas>("Interface"), Pose::Animated, [&](SceneObject& object, const Placement& placement) {
+            const SceneObject* widget = widgetOf(object);
+            if (!widget || placement.Alpha <= 0) return;
+            const Rect area = placement.Bounds().Within(placement.Clip);
+            if (area.IsEmpty() || area.Size().y >= screenHeight) return;
+            // Texts are left out: their rectangles are often wider than their letters.
+            bool isShown = false;
+            ForEachWidget(object, [&](const Widget& part) {
+                const auto* graphic = dynamic_cast<const Graphic*>(&part);
+                isShown = isShown || (graphic && !dynamic_cast<const Text*>(graphic) && graphic->Alpha() > 0);
+            });
+            if (isShown) drawn.push_back({widget, &object, area});
+        });
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                if (drawn[i].Widget == drawn[j].Widget || drawn[i].Area.Within(drawn[j].Area).IsEmpty()) continue;
+                ADD_FAILURE() << Format("{} covers {} {} at {}x{}", drawn[j].Piece->Path(), drawn[i].Piece->Path(),
+                                        when, Engine::ScreenSize().x, Engine::ScreenSize().y);
+            }
+        }
+    }
+
     void MeasurePopups() {
         const std::pair<Action, std::string_view> popups[] = {
             {[] { Gui().ShowPopupUpgrade(); }, "GuiManager.ButtonCloseUpgradePopup"},
@@ -93,6 +140,20 @@ TEST_F(LayoutTest, EveryButtonIsLargeEnoughOnTheScreenAndClearOfTheBanner) {
         LoadLevel();
         MeasureBoardAndShops();
         MeasurePopups();
+    }
+}
+
+TEST_F(LayoutTest, NothingOnTheBoardCoversAnythingWhileTheCoinsPulse) {
+    for (const Vector2& size : {Vector2(1024, 768), Vector2(1280, 720), Vector2(1680, 720)}) {
+        Engine::Current().SetScreenSize(size);
+        LoadLevel();
+        Game().CoinBonus();
+        ExpectNothingOnTheBoardCovered("at rest");
+        Game().AddCoin(5);
+        for (int step = 1; step <= 10; ++step) {
+            Wait(0.1f);
+            ExpectNothingOnTheBoardCovered(Format("{:.1f} s into a pulse", 0.1f * static_cast<float>(step)));
+        }
     }
 }
 
