@@ -1,6 +1,7 @@
 #include "enemies/bots/AIBotManager.h"
 #include "enemies/bots/AIBotMovement.h"
 #include "enemies/bots/AiPoint.h"
+#include "engine/canvas/Text.h"
 #include "engine/store/Store.h"
 #include "game/GameManager.h"
 #include "player/AnimState.h"
@@ -82,6 +83,24 @@ TEST_F(BotsTest, EveryThirdFatalHitGivesAShieldAndTheDeadDieOnlyOnce) {
     EXPECT_TRUE(bot.IsShield() && ShowsAModel());
     Wait(15.1f);
     EXPECT_FALSE(bot.IsShield());
+}
+
+TEST_F(BotsTest, ARivalKeepsItsLookAndNameThroughDeathsAndReturns) {
+    StartWithPlayerAt(1);
+    const auto looks = [] {
+        return std::pair(Find("AI_0/Models").GetInChildren<AnimState>(), Find<Text>("AI_0/Name").String());
+    };
+    const auto first = looks();
+    ASSERT_TRUE(first.first);
+    for (int death = 0; death < 2; ++death) {
+        SpringTrap();
+        Wait(1.1f);
+        EXPECT_EQ(looks(), first) << "after death " << death;
+    }
+    // Left far behind, it is fetched forward.
+    GameManager::Instance()->SaveCheckPoint(4, false);
+    ASSERT_TRUE(WaitUntil([] { return Find("AI_0").IsActive(); }, 3));
+    EXPECT_EQ(looks(), first) << "after a return";
 }
 
 TEST_F(BotsTest, ABotThatDiesWithItsCountPastTheCourseComesBackAtTheLastCheckpoint) {

@@ -9,6 +9,8 @@ namespace hop {
 namespace {
 
 constexpr float kUnitsPerWorldUnit = 100;
+/// Between a canvas that keeps clear and the one below it, in parts of its height.
+constexpr float kClearanceGap = 0.1f;
 
 struct Canvases {
     std::vector<const Canvas*> Live;
@@ -33,6 +35,7 @@ void Canvas::Describe(Schema<Canvas>& schema) {
     schema.Field("facesCamera", &Canvas::_facesCamera);
     schema.Field("range", &Canvas::_range);
     schema.Field("nearest", &Canvas::_nearest);
+    schema.Field("keepsClear", &Canvas::_keepsClear);
 }
 
 const std::vector<const Canvas*>& Canvas::All() {
@@ -74,6 +77,38 @@ Matrix4 Canvas::ToWorld(Quaternion viewRotation) const {
 bool Canvas::IsSeenFrom(const View& view) const {
     const Vector3 offset = Object().Position() - view.Position;
     return !IsOverlay() && Dot(offset, view.Forward) > _nearest && Length(offset) < _range;
+}
+
+std::span<const float> CanvasClearance::Lifts(const View& view, std::span<const Canvas* const> canvases) {
+    _lifts.assign(canvases.size(), 0);
+    _seen.clear();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        const Canvas& canvas = *canvases[i];
+        if (!canvas.KeepsClear()) continue;
+        const Vector3 offset = Vector3(canvas.Object().DrawnMatrix()[3]) - view.Position;
+        const float depth = Dot(offset, view.Forward);
+        if (depth < View::kNear) continue;
+        const Vector2 size = canvas.RootPlacement().Size * Vector2(canvas.Object().Scale()) / kUnitsPerWorldUnit;
+        const Vector2 across{Dot(offset, view.Right), Dot(offset, view.Up)};
+        _seen.push_back({i, depth, Rect::Around(across / depth, size / depth)});
+    }
+    std::ranges::sort(_seen, {}, &Seen::Depth);
+
+    for (auto seen = _seen.begin(); seen != _seen.end(); ++seen) {
+        const float bottom = seen->Area.Min.y;
+        const float gap = seen->Area.Size().y * kClearanceGap;
+        // Every rise clears one that stands nearer, and may meet another.
+        for (bool isClear = false; !isClear;) {
+            isClear = true;
+            for (auto nearer = _seen.begin(); nearer != seen; ++nearer) {
+                if (nearer->Area.Within(seen->Area).IsEmpty()) continue;
+                seen->Area = seen->Area.Moved({0, nearer->Area.Max.y + gap - seen->Area.Min.y});
+                isClear = false;
+            }
+        }
+        _lifts[seen->Index] = (seen->Area.Min.y - bottom) * seen->Depth;
+    }
+    return _lifts;
 }
 
 void Canvas::OnEnable() {

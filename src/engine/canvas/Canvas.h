@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/canvas/Widget.h"
@@ -37,6 +38,8 @@ public:
     Matrix4 ToWorld(Quaternion viewRotation) const;
     /// It stands in the world, before the viewer and within its range.
     bool IsSeenFrom(const View& view) const;
+    /// A world canvas that faces the camera, and rises above others like it rather than covering them.
+    bool KeepsClear() const { return _keepsClear && _facesCamera && !IsOverlay(); }
 
 private:
     void OnEnable() override;
@@ -48,6 +51,25 @@ private:
     bool _facesCamera = false;
     float _range = 60;
     float _nearest = 0;  ///< Closer than this it would fill the view, and is left out.
+    bool _keepsClear = false;
+};
+
+/// Keeps the world canvases that keep clear off one another, as a viewer sees them: each rises along the viewer's up
+/// until it covers none of them that stands nearer. It keeps its buffers from one frame to the next.
+class CanvasClearance {
+public:
+    /// How far each of these canvases rises, in world units, in the same order.
+    std::span<const float> Lifts(const View& view, std::span<const Canvas* const> canvases);
+
+private:
+    struct Seen {
+        size_t Index;
+        float Depth;
+        Rect Area;  ///< Across the view, at a depth of 1.
+    };
+
+    std::vector<Seen> _seen;
+    std::vector<float> _lifts;
 };
 
 }  // namespace hop

@@ -145,9 +145,12 @@ void CanvasPainter::DrawWorld(const View& view) {
                       [&](const Canvas* canvas) { return Dot(canvas->Object().Position(), view.Forward); });
 
     _worldMesh.Clear();
-    for (const Canvas* canvas : _inView) {
-        _worldMesh.SetTransform(canvas->ToWorld(view.Rotation));
-        AddCanvas(*canvas, _worldMesh);
+    const std::span<const float> lifts = _clearance.Lifts(view, _inView);
+    for (size_t i = 0; i < _inView.size(); ++i) {
+        Matrix4 toWorld = _inView[i]->ToWorld(view.Rotation);
+        toWorld[3] += Vector4(view.Up * lifts[i], 0);
+        _worldMesh.SetTransform(toWorld);
+        AddCanvas(*_inView[i], _worldMesh);
     }
     Submit(_worldMesh, view.WorldToClip, {});
 }

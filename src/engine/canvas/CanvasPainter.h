@@ -35,6 +35,7 @@ private:
     CanvasMesh _worldMesh;
     CanvasMesh _overlayMesh;
     std::vector<const Canvas*> _inView;
+    CanvasClearance _clearance;
     std::vector<const Gpu::Texture*> _pictures;
 };
 

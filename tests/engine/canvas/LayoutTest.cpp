@@ -3,6 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/View.h"
 #include "support/Controls.h"
 #include "support/TestRun.h"
 
@@ -115,6 +116,48 @@ TEST_F(CanvasLayoutTest, ADialSweepsClockwiseFromTheTopAndSurvivesAnyAmount) {
         EXPECT_NEAR(AreaOf(MeshOf("Dial")) / whole, share, 1e-3) << amount;
     }
     EXPECT_LT(Distance(BoundsOf(MeshOf("Dial")).Min, Vector2(640, 360)), 0.01f);
+}
+
+TEST_F(CanvasLayoutTest, WorldLabelsThatKeepClearRiseOffNearerOnesAndNothingElse) {
+    // A row of tags one behind another, a tag to the side, and one that does not keep clear.
+    const std::pair<const char*, Vector3> tags[] = {
+        {"Near", {0, 0, 5}}, {"Behind", {0.3f, 0.05f, 7}}, {"Further", {-0.2f, 0.1f, 9}}, {"Aside", {4, 0, 7}}};
+    std::string scene =
+        "- {name: Heedless, at: [0, 0, 6], Canvas: {space: World, facesCamera: true}, "
+        "RectTransform: {size: [120, 30]}}\n";
+    for (const auto& [name, at] : tags) {
+        scene += Format(
+            "- {{name: {}, at: [{}, {}, {}], Canvas: {{space: World, facesCamera: true, keepsClear: true}}, "
+            "RectTransform: {{size: [120, 30]}}}}\n",
+            name, at.x, at.y, at.z);
+    }
+    Load(scene);
+
+    const View view({.Position = {0, 0, 0}}, {1280, 720}, 100);
+    std::vector<const Canvas*> canvases{Find("Heedless").Get<Canvas>()};
+    for (const auto& tag : tags) canvases.push_back(Find(tag.first).Get<Canvas>());
+    CanvasClearance clearance;
+    const std::span<const float> lifts = clearance.Lifts(view, canvases);
+    EXPECT_EQ(lifts[0], 0) << "Heedless";
+    EXPECT_EQ(lifts[1], 0) << "Near";
+    EXPECT_GT(lifts[2], 0) << "Behind";
+    EXPECT_GT(lifts[3], lifts[2]) << "Further";
+    EXPECT_EQ(lifts[4], 0) << "Aside";
+
+    // Where they are seen once risen, in the clip space's x and y.
+    const auto seen = [&](size_t index) {
+        const Vector3 centre = canvases[index]->Object().Position() + kUp * lifts[index];
+        const auto project = [&](Vector3 point) {
+            const Vector4 clip = view.WorldToClip * Vector4(point, 1);
+            return Vector2(clip) / clip.w;
+        };
+        return Rect{project(centre - Vector3(0.6f, 0.15f, 0)), project(centre + Vector3(0.6f, 0.15f, 0))};
+    };
+    for (size_t i = 1; i < canvases.size(); ++i) {
+        for (size_t j = i + 1; j < canvases.size(); ++j) {
+            EXPECT_TRUE(seen(i).Within(seen(j)).IsEmpty()) << tags[i - 1].first << " and " << tags[j - 1].first;
+        }
+    }
 }
 
 TEST_F(CanvasLayoutTest, UnknownNamesAreFaults) {
