@@ -141,14 +141,15 @@ TEST_F(ProgressScreensTest, TheNextLevelsCharacterShowsOnlyWhereALevelGrantsIt) 
     }
 }
 
-TEST_F(ProgressScreensTest, ALevelUpChangesTheLevelAndItsCharacterTogether) {
+TEST_F(ProgressScreensTest, ALevelUpShowsTheNewLevelAndItsCharacterAtOnceWhileTheBarRunsFull) {
     LoadLevel();
     const Asset<Picture> before = Face();
-    EventDead::Trigger(100);
-    Wait(0.3f);
-    EXPECT_TRUE(Shows("Lv. 0"));
-    EXPECT_EQ(Face(), before);
-    Wait(0.3f);
+    EventDead::Trigger(50);
+    Wait(0.6f);
+    EventDead::Trigger(50);
+    Wait(0.2f);
+    EXPECT_GT(Fill(), 0.5f);
+    EXPECT_LT(Fill(), 1);
     EXPECT_TRUE(Shows("Lv. 1"));
     EXPECT_EQ(Face(), DataManager::Instance().GetCharacterSprite(1));
     EXPECT_NE(Face(), before);

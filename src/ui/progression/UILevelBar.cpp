@@ -60,7 +60,10 @@ void UILevelBar::UpdateProgress(int level, int maxLevel, int exp, int expRequire
     _progress = Clamp01(progress);
 
     const float fill = _fillExpProgress->FillAmount();
-    if (level != _currentLevel || _progress < fill) {
+    const bool isOtherLevel = level != _currentLevel;
+    // The player wears the new level's character at once, and the bar says so while it runs full.
+    if (isOtherLevel) ShowLevel(level);
+    if (isOtherLevel || _progress < fill) {
         FillTo(1).OnComplete([this, level] { StartOver(level); });
     } else if (_progress > fill) {
         FillTo(_progress);
@@ -81,7 +84,7 @@ void UILevelBar::StartOver(int level) {
     _fillExpProgress->SetFillAmount(0);
     // The first level drawn is no news, unless the enemies' pause shows that it has only just been reached.
     const bool isNew = _currentLevel == kNothingDrawn ? EventPauseEnemies::e().IsPause : level != _currentLevel;
-    if (level != _currentLevel) ShowLevel(level);
+    _currentLevel = level;
     if (isNew) {
         Reward(level);
     } else {
@@ -90,8 +93,6 @@ void UILevelBar::StartOver(int level) {
 }
 
 void UILevelBar::ShowLevel(int level) {
-    // The level's text and its character change together, once the bar has run full.
-    _currentLevel = level;
     _txtLevel->SetText(level >= _maxLevel ? std::string("Lv. Max") : Format("Lv. {}", level));
     const Asset<Picture> avatar = DataManager::Instance().GetCharacterSprite(level);
     if (_imgAvatarCurrent && avatar) _imgAvatarCurrent->SetSprite(avatar);

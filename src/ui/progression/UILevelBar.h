@@ -31,6 +31,7 @@ private:
     Tween FillTo(float amount);
     /// The bar has run full.
     void StartOver(int level);
+    /// Its text, its character and the next level's.
     void ShowLevel(int level);
     void Reward(int level);
     void UpdateAvatarRewardNextLevel(int level);
