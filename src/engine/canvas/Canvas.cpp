@@ -1,5 +1,7 @@
 #include "engine/canvas/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/base/PerRun.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/render/View.h"
@@ -11,6 +13,8 @@ namespace {
 constexpr float kUnitsPerWorldUnit = 100;
 /// Between a canvas that keeps clear and the one below it, in parts of its height.
 constexpr float kClearanceGap = 0.1f;
+/// A canvas that rose last time counts as this much farther, so that two side by side do not swap at every step.
+constexpr float kRisenFarther = 1.15f;
 
 struct Canvases {
     std::vector<const Canvas*> Live;
@@ -90,9 +94,11 @@ std::span<const float> CanvasClearance::Lifts(const View& view, std::span<const 
         if (depth < View::kNear) continue;
         const Vector2 size = canvas.RootPlacement().Size * Vector2(canvas.Object().Scale()) / kUnitsPerWorldUnit;
         const Vector2 across{Dot(offset, view.Right), Dot(offset, view.Up)};
-        _seen.push_back({i, depth, Rect::Around(across / depth, size / depth)});
+        const bool hasRisen = std::ranges::find(_risen, &canvas) != _risen.end();
+        _seen.push_back({i, depth, depth * (hasRisen ? kRisenFarther : 1), Rect::Around(across / depth, size / depth)});
     }
-    std::ranges::sort(_seen, {}, &Seen::Depth);
+    std::ranges::sort(_seen, {}, &Seen::Rank);
+    _risen.clear();
 
     for (auto seen = _seen.begin(); seen != _seen.end(); ++seen) {
         const float bottom = seen->Area.Min.y;
@@ -107,6 +113,7 @@ std::span<const float> CanvasClearance::Lifts(const View& view, std::span<const 
             }
         }
         _lifts[seen->Index] = (seen->Area.Min.y - bottom) * seen->Depth;
+        if (_lifts[seen->Index] > 0) _risen.push_back(canvases[seen->Index]);
     }
     return _lifts;
 }

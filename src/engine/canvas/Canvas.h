@@ -55,7 +55,7 @@ private:
 };
 
 /// Keeps the world canvases that keep clear off one another, as a viewer sees them: each rises along the viewer's up
-/// until it covers none of them that stands nearer. It keeps its buffers from one frame to the next.
+/// until it covers none of them that stands nearer. It keeps its buffers, and which rose, from one frame to the next.
 class CanvasClearance {
 public:
     /// How far each of these canvases rises, in world units, in the same order.
@@ -65,11 +65,13 @@ private:
     struct Seen {
         size_t Index;
         float Depth;
-        Rect Area;  ///< Across the view, at a depth of 1.
+        float Rank;  ///< Those of lower rank are placed first.
+        Rect Area;   ///< Across the view, at a depth of 1.
     };
 
     std::vector<Seen> _seen;
     std::vector<float> _lifts;
+    std::vector<const Canvas*> _risen;  ///< Last time.
 };
 
 }  // namespace hop

@@ -158,6 +158,15 @@ TEST_F(CanvasLayoutTest, WorldLabelsThatKeepClearRiseOffNearerOnesAndNothingElse
             EXPECT_TRUE(seen(i).Within(seen(j)).IsEmpty()) << tags[i - 1].first << " and " << tags[j - 1].first;
         }
     }
+
+    // One that has risen stays above one that it only just passes, not one that it clearly passes.
+    for (const auto& [z, isStillAbove] : {std::pair(4.8f, true), std::pair(3.5f, false)}) {
+        Find("Behind").SetPosition({0.3f, 0.05f, z});
+        Frames();
+        const std::span<const float> after = clearance.Lifts(view, canvases);
+        EXPECT_EQ(after[2] > 0, isStillAbove) << z;
+        EXPECT_EQ(after[1] > 0, !isStillAbove) << z;
+    }
 }
 
 TEST_F(CanvasLayoutTest, UnknownNamesAreFaults) {
