@@ -35,12 +35,12 @@ void GameManager::Describe(Schema<GameManager>& schema) {
     schema.Field("_speedAdsTime", &GameManager::_speedAdsTime);
     schema.Field("_shieldAdsTime", &GameManager::_shieldAdsTime);
     schema.Field("_expBonusAdsTime", &GameManager::_expBonusAdsTime);
-    schema.Field("_coinBonusAdsTime", &GameManager::_coinBonusAdsTime);
+    schema.Field("_coinBonusAdsTime", &GameManager::_coinBonusAdsTime).Within(0);
     schema.Field("_atkBonusAdsTime", &GameManager::_atkBonusAdsTime);
     schema.Field("_magnetAdsTime", &GameManager::_magnetAdsTime);
     schema.Field("_distanceMagnetCoin", &GameManager::_distanceMagnetCoin);
     schema.Field("_distanceMagnetBooster", &GameManager::_distanceMagnetBooster);
-    schema.Field("_coinBonusCheckPoint", &GameManager::_coinBonusCheckPoint);
+    schema.Field("_coinBonusCheckPoint", &GameManager::_coinBonusCheckPoint).Within(0);
     schema.Field("_eggTutorial", &GameManager::_eggTutorial);
     schema.Check(&GameManager::CollectCourse);
 

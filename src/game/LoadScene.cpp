@@ -28,7 +28,7 @@ bool HasWaitedLongEnough() {
 
 void LoadScene::Describe(Schema<LoadScene>& schema) {
     schema.Field("SceneName", &LoadScene::SceneName);
-    schema.Field("Duration", &LoadScene::Duration);
+    schema.Field("Duration", &LoadScene::Duration).Within(0);
     schema.Field("Bar", &LoadScene::Bar).Required();
     schema.Operation("LoadFinish", &LoadScene::LoadFinish);
 }

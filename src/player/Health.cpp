@@ -22,13 +22,13 @@ void Health::Describe(Schema<Health>& schema) {
     schema.Field("_offsetHealthBar", &Health::_offsetHealthBar);
     schema.Field("_uiType", &Health::_uiType);
     schema.Field("_exp", &Health::_exp);
-    schema.Field("_delayDead", &Health::_delayDead);
+    schema.Field("_delayDead", &Health::_delayDead).Within(0);
     schema.Field("_isDisableOnDead", &Health::_isDisableOnDead);
     schema.Field("_isDestroyOnDead", &Health::_isDestroyOnDead);
     schema.Field("_spawnExplosion", &Health::_spawnExplosion);
     schema.Field("_isShowHealthBarWhenHit", &Health::_isShowHealthBarWhenHit);
     schema.Field("_isHiddenHealthBarWhenDead", &Health::_isHiddenHealthBarWhenDead);
-    schema.Field("_timeDelayDisableHealthBar", &Health::_timeDelayDisableHealthBar);
+    schema.Field("_timeDelayDisableHealthBar", &Health::_timeDelayDisableHealthBar).Within(0);
     schema.Field("_soundHit", &Health::_soundHit);
     schema.Field("_isPlayer", &Health::_isPlayer);
     schema.Field("_isShakeWhenHit", &Health::_isShakeWhenHit);

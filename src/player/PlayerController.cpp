@@ -35,7 +35,7 @@ void PlayerController::Describe(Schema<PlayerController>& schema) {
     schema.Field("iceLayer", &PlayerController::iceLayer);
     schema.Field("iceInertia", &PlayerController::iceInertia);
     schema.Field("iceFriction", &PlayerController::iceFriction);
-    schema.Field("_timeStun", &PlayerController::_timeStun);
+    schema.Field("_timeStun", &PlayerController::_timeStun).Within(0);
 
     schema.Field("_groundedOffset", &PlayerController::_groundedOffset);
     schema.Field("_groundedRadius", &PlayerController::_groundedRadius);

@@ -35,7 +35,7 @@ void MessGUI::TellWhenSavingFails() {
 
 void MessGUI::Describe(Schema<MessGUI>& schema) {
     schema.Field("_txtMess", &MessGUI::_txtMess).Required();
-    schema.Field("_timeShowMess", &MessGUI::_timeShowMess);
+    schema.Field("_timeShowMess", &MessGUI::_timeShowMess).Within(0);
     schema.Operation("ShowMess", &MessGUI::ShowMess);
     schema.Operation("HideMess", &MessGUI::HideMess);
 }

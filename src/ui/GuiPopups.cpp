@@ -26,7 +26,7 @@ bool CanStartJetpack() {
 }  // namespace
 
 void GuiManager::DescribePopups(Schema<GuiManager>& schema) {
-    schema.Field("_timeDelayOpen", &GuiManager::_timeDelayOpen);
+    schema.Field("_timeDelayOpen", &GuiManager::_timeDelayOpen).Within(0);
     schema.Field("_reviveGUI", &GuiManager::_reviveGUI);
     schema.Field("_teleportGUI", &GuiManager::_teleportGUI);
     schema.Field("_ripGUI", &GuiManager::_ripGUI);

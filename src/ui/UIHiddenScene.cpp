@@ -10,7 +10,7 @@ void UIHiddenScene::Describe(Schema<UIHiddenScene>& schema) {
     schema.Extends<Singleton>();
     schema.Field("_rectTransform", &UIHiddenScene::_rectTransform);
     schema.Field("EaseHidden", &UIHiddenScene::EaseHidden);
-    schema.Field("_duration", &UIHiddenScene::_duration);
+    schema.Field("_duration", &UIHiddenScene::_duration).Within(0);
     schema.Operation("Hidden", &UIHiddenScene::Hidden);
 }
 

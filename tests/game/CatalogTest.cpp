@@ -1,5 +1,7 @@
 #include <climits>
 
+#include <gmock/gmock.h>
+
 #include "game/GameManager.h"
 #include "game/Pref.h"
 #include "game/data/DataManager.h"
@@ -151,6 +153,31 @@ TEST_F(CatalogTest, ALevelUpNeverTakesABoughtStackAway) {
     stats->ForceUpgrade(2);
     EXPECT_EQ(stats->GetStatCurrentStack(StatType::Damage), 3);
     EXPECT_EQ(stats->GetStatCurrentStack(StatType::Combo), 1);
+}
+
+TEST_F(CatalogTest, APriceRewardOrWeightBelowItsRangeIsAFaultAtItsLine) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"EggGachaController: {_gachaDataAsset: {GachaList: [{Name: A,\n CoinCost: -2147483648}]}}",
+         "CoinCost must be 0 or more, not -2147483648"},
+        {"EggGachaController: {_gachaDataAsset: {GachaList: [{AdsCost: 1, PetList: [{ID: 1, RateDrop: 60},\n "
+         "{ID: 2, RateDrop: -5}]}]}}",
+         "RateDrop must be 0 or more, not -5"},
+        {"PiecesManager: {ListPiecesDataAsset: [{ID: 0,\n Reward: -300}]}", "Reward must be 0 or more"},
+        {"DataManager: {_characterListAsset: {_modelFree: {Name: Free},\n _modelFreeBase: {Coin: -1}}}",
+         "Coin must be 0 or more, not -1"},
+        {"DataManager: {_inventoriesAsset: {_listInventories: [{ID: 0, Inventory: [{Coin: 10,\n AdsAmount: -2}]}]}}",
+         "AdsAmount must be 0 or more"},
+        {"CharacterData: {_dataAsset: {ArrStatDatas: [{Type: Damage, Levels: [{Value: 1,\n Cost: -50}]}]}}",
+         "Cost must be 0 or more"},
+        {"CharacterData: {_dataAsset: {ArrStatDatas: [], ExpRequireUpLevel: [10,\n 0]}}",
+         "ExpRequireUpLevel must be 1 or more, not 0"},
+        {"Trampoline: {_targetMask: Player,\n _force: -6}", "_force must be 0 or more"},
+    };
+    for (const auto& [component, complaint] : cases) {
+        const std::string fault = FaultOf("- {name: Holder, " + component + "}");
+        EXPECT_THAT(fault, testing::AllOf(testing::StartsWith("scenes/Test.yaml:2: "), testing::HasSubstr(complaint)))
+            << component;
+    }
 }
 
 }  // namespace

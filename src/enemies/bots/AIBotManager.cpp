@@ -22,7 +22,7 @@ void Park(AIBotMovement& bot) {
 void AIBotManager::Describe(Schema<AIBotManager>& schema) {
     schema.Field("_aiTemplates", &AIBotManager::_aiTemplates);
     schema.Field("_maxAi", &AIBotManager::_maxAi);
-    schema.Field("_timeAddBot", &AIBotManager::_timeAddBot);
+    schema.Field("_timeAddBot", &AIBotManager::_timeAddBot).Within(0);
     schema.Operation("AddListBotAi", &AIBotManager::AddListBotAi);
 }
 

@@ -11,8 +11,8 @@ constexpr std::string_view kSpawnsName = "AIPointSpawn";
 }  // namespace
 
 void AiPoint::Describe(Schema<AiPoint>& schema) {
-    schema.Field("_timeRestMin", &AiPoint::_timeRestMin);
-    schema.Field("_timeRestMax", &AiPoint::_timeRestMax);
+    schema.Field("_timeRestMin", &AiPoint::_timeRestMin).Within(0);
+    schema.Field("_timeRestMax", &AiPoint::_timeRestMax).Within(0);
     schema.Field("_isRest", &AiPoint::_isRest);
     schema.Field("_isEnd", &AiPoint::_isEnd);
 }

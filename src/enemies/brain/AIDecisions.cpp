@@ -37,7 +37,7 @@ bool AIDistanceDecision::Compare(Vector3 point) const {
 
 void AIDecisionExitTime::Describe(Schema<AIDecisionExitTime>& schema) {
     schema.Extends<AIDecision>();
-    schema.Field("_timeExit", &AIDecisionExitTime::_timeExit);
+    schema.Field("_timeExit", &AIDecisionExitTime::_timeExit).Within(0);
 }
 
 bool AIDecisionExitTime::Decide() {

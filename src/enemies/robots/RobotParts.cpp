@@ -14,7 +14,7 @@ namespace hop {
 void ExplosionSkill::Describe(Schema<ExplosionSkill>& schema) {
     schema.Field("_rangeWarning", &ExplosionSkill::_rangeWarning).Required();
     schema.Field("_rangeAttack", &ExplosionSkill::_rangeAttack).Required();
-    schema.Field("_delayAttack", &ExplosionSkill::_delayAttack);
+    schema.Field("_delayAttack", &ExplosionSkill::_delayAttack).Within(0);
 }
 
 void ExplosionSkill::OnEnable() {
@@ -29,7 +29,7 @@ void ExplosionSkill::ShowBlast(bool isBlast) {
 
 void BotAttack::Describe(Schema<BotAttack>& schema) {
     schema.Field("_poolerSkill", &BotAttack::_poolerSkill).Required();
-    schema.Field("_delayUseSkill", &BotAttack::_delayUseSkill);
+    schema.Field("_delayUseSkill", &BotAttack::_delayUseSkill).Within(0);
 }
 
 void BotAttack::OnStart() {

@@ -12,8 +12,8 @@ namespace hop {
 
 void AIWeapon::Describe(Schema<AIWeapon>& schema) {
     schema.Extends<Inventory>();
-    schema.Field("_delayBetweenUse", &AIWeapon::_delayBetweenUse);
-    schema.Field("_delayAttack", &AIWeapon::_delayAttack);
+    schema.Field("_delayBetweenUse", &AIWeapon::_delayBetweenUse).Within(0);
+    schema.Field("_delayAttack", &AIWeapon::_delayAttack).Within(0);
     schema.Field("WeaponPositionType", &AIWeapon::WeaponPositionType);
     schema.Field("WeaponType", &AIWeapon::WeaponType);
     schema.Field("Dmg", &AIWeapon::Dmg);

@@ -27,8 +27,8 @@ void EnemiesSpawn::Describe(Schema<EnemiesSpawn>& schema) {
 void BaseBattleZoom::Describe(Schema<BaseBattleZoom>& schema) {
     schema.Extends<BattleZoom>();
     schema.Field("_listWaveSpawn", &BaseBattleZoom::_listWaveSpawn);
-    schema.Field("_delayMin", &BaseBattleZoom::_delayMin);
-    schema.Field("_delayMax", &BaseBattleZoom::_delayMax);
+    schema.Field("_delayMin", &BaseBattleZoom::_delayMin).Within(0);
+    schema.Field("_delayMax", &BaseBattleZoom::_delayMax).Within(0);
     schema.Field("_pointSpawn", &BaseBattleZoom::_pointSpawn);
     schema.Field("_chasing", &BaseBattleZoom::_chasing);
     schema.Operation("ActiveSpawn", &BaseBattleZoom::ActiveSpawn);

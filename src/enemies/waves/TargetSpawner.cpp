@@ -12,8 +12,8 @@ namespace hop {
 
 void TargetSpawner::Describe(Schema<TargetSpawner>& schema) {
     schema.Field("_targetSpawner", &TargetSpawner::_targetSpawner).Required();
-    schema.Field("_timeDelayRespawn", &TargetSpawner::_timeDelayRespawn);
-    schema.Field("_delayInit", &TargetSpawner::_delayInit);
+    schema.Field("_timeDelayRespawn", &TargetSpawner::_timeDelayRespawn).Within(0);
+    schema.Field("_delayInit", &TargetSpawner::_delayInit).Within(0);
     schema.Field("_targetSpawnerType", &TargetSpawner::_targetSpawnerType);
     schema.Field("_chasingEnemies", &TargetSpawner::_chasingEnemies);
     schema.Field("_isHiddenBehaviorTree", &TargetSpawner::_isHiddenBehaviorTree);

@@ -167,7 +167,7 @@ void Tone::Describe(Schema<Tone>& schema) {
     schema.Field("resonance", &Tone::Resonance);
     schema.Field("say", &Tone::Vowels);
     schema.Field("throat", &Tone::Throat);
-    schema.Field("count", &Tone::Count);
+    schema.Field("count", &Tone::Count).Within(0);
     schema.Field("every", &Tone::Every);
     schema.Field("scatter", &Tone::Scatter);
     schema.Field("fading", &Tone::Fading);

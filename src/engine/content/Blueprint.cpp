@@ -35,7 +35,7 @@ bool SaysRemove(const Node& node) {
 
 struct Repetition {
     static void Describe(Schema<Repetition>& schema) {
-        schema.Field("count", &Repetition::Count).Required();
+        schema.Field("count", &Repetition::Count).Required().Within(0);
         schema.Field("step", &Repetition::Step);
         schema.Field("turn", &Repetition::Turn);
         schema.Field("as", &Repetition::Counter);

@@ -5,6 +5,22 @@
 
 namespace hop {
 
+void FieldInfo::CheckRange(const Value& value) const {
+    if (!Range) return;
+    if (value.IsList()) {
+        for (const Value& item : value.Items()) CheckRange(item);
+        return;
+    }
+    if (!value.IsScalar()) return;
+    const auto [lowest, highest] = *Range;
+    const std::optional<float> number = ParseFloat(value.Text());
+    if (!number || (*number >= lowest && *number <= highest)) return;
+    if (highest == std::numeric_limits<float>::max()) {
+        value.Fail(Format("{} must be {} or more, not {}", Name, lowest, value.Text()));
+    }
+    value.Fail(Format("{} must be from {} to {}, not {}", Name, lowest, highest, value.Text()));
+}
+
 void RecordInfo::Read(void* record, const Value& value) const {
     ReadFields(record, value);
     RunChecks(record, value);
@@ -16,6 +32,7 @@ void RecordInfo::ReadFields(void* record, const Value& value) const {
         const auto field = std::ranges::find(Fields, entry.Key, &FieldInfo::Name);
         if (field == Fields.end()) throw ContentError(entry.Where, Format("{} has no field '{}'", Name, entry.Key));
         field->Read(record, value.With(entry.Value));
+        field->CheckRange(value.With(entry.Value));
     }
     for (const FieldInfo& field : Fields) {
         if (!field.IsRequired || value.IsOutOfContext()) continue;
@@ -39,7 +56,10 @@ void RecordInfo::Inherit(const RecordInfo& base, void* (*toBase)(void*)) {
     const auto onBase = [toBase](const auto& function) {
         return [toBase, &function](void* record, const Value& value) { function(toBase(record), value); };
     };
-    for (const FieldInfo& field : base.Fields) Fields.push_back({field.Name, onBase(field.Read), field.IsRequired});
+    for (const FieldInfo& field : base.Fields) {
+        FieldInfo& inherited = Fields.emplace_back(field);
+        inherited.Read = onBase(field.Read);
+    }
     for (const auto& check : base.Checks) Checks.emplace_back(onBase(check));
     Operations.insert(Operations.end(), base.Operations.begin(), base.Operations.end());
 }

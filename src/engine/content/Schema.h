@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -16,10 +18,18 @@ struct FieldInfo {
         IsRequired = true;
         return *this;
     }
+    /// Content must keep the number, or each number of a list, within these bounds.
+    FieldInfo& Within(float lowest, float highest = std::numeric_limits<float>::max()) {
+        Range = {lowest, highest};
+        return *this;
+    }
+    /// `Fail`s on a number that is out of range.
+    void CheckRange(const Value& value) const;
 
     std::string_view Name;
     std::function<void(void* record, const Value&)> Read;
     bool IsRequired = false;
+    std::optional<std::pair<float, float>> Range;
 };
 
 /// A member function that content can call by name.

@@ -16,7 +16,7 @@ void CharacterDataAsset::Describe(Schema<CharacterDataAsset>& schema) {
     schema.Field("Avatar", &CharacterDataAsset::Avatar);
     schema.Field("NameSoundCharacter", &CharacterDataAsset::NameSoundCharacter);
     schema.Field("BuyType", &CharacterDataAsset::BuyType);
-    schema.Field("Coin", &CharacterDataAsset::Coin);
+    schema.Field("Coin", &CharacterDataAsset::Coin).Within(0);
     schema.Field("IsDefaultUnlock", &CharacterDataAsset::IsDefaultUnlock);
 }
 

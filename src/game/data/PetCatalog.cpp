@@ -8,10 +8,10 @@
 namespace hop {
 
 void PetDataAsset::Describe(Schema<PetDataAsset>& schema) {
-    schema.Field("Damage", &PetDataAsset::Damage);
-    schema.Field("ExpBonus", &PetDataAsset::ExpBonus);
-    schema.Field("HealthBonus", &PetDataAsset::HealthBonus);
-    schema.Field("GoldBonus", &PetDataAsset::GoldBonus);
+    schema.Field("Damage", &PetDataAsset::Damage).Within(0);
+    schema.Field("ExpBonus", &PetDataAsset::ExpBonus).Within(0);
+    schema.Field("HealthBonus", &PetDataAsset::HealthBonus).Within(0);
+    schema.Field("GoldBonus", &PetDataAsset::GoldBonus).Within(0);
 }
 
 void PetAsset::Describe(Schema<PetAsset>& schema) {
@@ -36,15 +36,15 @@ Asset<PetAsset> PetListAsset::GetPetAssetbyID(int iD) const {
 
 void EggShopItem::Describe(Schema<EggShopItem>& schema) {
     schema.Field("ID", &EggShopItem::ID);
-    schema.Field("RateDrop", &EggShopItem::RateDrop);
+    schema.Field("RateDrop", &EggShopItem::RateDrop).Within(0);
 }
 
 void GachaData::Describe(Schema<GachaData>& schema) {
     schema.Field("Name", &GachaData::Name);
     schema.Field("Icon", &GachaData::Icon);
     schema.Field("TextureAvatar", &GachaData::TextureAvatar);
-    schema.Field("CoinCost", &GachaData::CoinCost);
-    schema.Field("AdsCost", &GachaData::AdsCost);
+    schema.Field("CoinCost", &GachaData::CoinCost).Within(0);
+    schema.Field("AdsCost", &GachaData::AdsCost).Within(0);
     schema.Field("PetList", &GachaData::PetList);
 }
 

@@ -39,7 +39,7 @@ void PiecesDataAsset::Describe(Schema<PiecesDataAsset>& schema) {
     schema.Field("Avatar", &PiecesDataAsset::Avatar);
     schema.Field("ListPiecesData", &PiecesDataAsset::ListPiecesData);
     schema.Field("RewardType", &PiecesDataAsset::RewardType);
-    schema.Field("Reward", &PiecesDataAsset::Reward);
+    schema.Field("Reward", &PiecesDataAsset::Reward).Within(0);
 }
 
 bool PiecesDataAsset::IsClaim() const {

@@ -9,7 +9,7 @@ namespace hop {
 
 void StatLevelData::Describe(Schema<StatLevelData>& schema) {
     schema.Field("Value", &StatLevelData::Value);
-    schema.Field("Cost", &StatLevelData::Cost);
+    schema.Field("Cost", &StatLevelData::Cost).Within(0);
 }
 
 void StatData::Describe(Schema<StatData>& schema) {
@@ -26,7 +26,7 @@ int StatData::SavedStack() const {
 
 void StatDataAsset::Describe(Schema<StatDataAsset>& schema) {
     schema.Field("ArrStatDatas", &StatDataAsset::ArrStatDatas);
-    schema.Field("ExpRequireUpLevel", &StatDataAsset::ExpRequireUpLevel);
+    schema.Field("ExpRequireUpLevel", &StatDataAsset::ExpRequireUpLevel).Within(1);
     schema.Check([](const StatDataAsset& stats, const Value& value) {
         if (stats.ExpRequireUpLevel.empty()) value.Fail("ExpRequireUpLevel needs at least one entry");
     });

@@ -24,8 +24,8 @@ Asset<InventoryDataAsset> LevelOf(const Inventories& group, int level) {
 
 void WeaponDataAsset::Describe(Schema<WeaponDataAsset>& schema) {
     schema.Field("SpeedAttack", &WeaponDataAsset::SpeedAttack);
-    schema.Field("Damage", &WeaponDataAsset::Damage);
-    schema.Field("Radius", &WeaponDataAsset::Radius);
+    schema.Field("Damage", &WeaponDataAsset::Damage).Within(0);
+    schema.Field("Radius", &WeaponDataAsset::Radius).Within(0);
 }
 
 void InventoryDataAsset::Describe(Schema<InventoryDataAsset>& schema) {
@@ -36,9 +36,9 @@ void InventoryDataAsset::Describe(Schema<InventoryDataAsset>& schema) {
     schema.Field("BuyType", &InventoryDataAsset::BuyType);
     schema.Field("IsDefaultUnlock", &InventoryDataAsset::IsDefaultUnlock);
     schema.Field("WeaponData", &InventoryDataAsset::WeaponData);
-    schema.Field("ExpRequireUpgrade", &InventoryDataAsset::ExpRequireUpgrade);
-    schema.Field("Coin", &InventoryDataAsset::Coin);
-    schema.Field("AdsAmount", &InventoryDataAsset::AdsAmount);
+    schema.Field("ExpRequireUpgrade", &InventoryDataAsset::ExpRequireUpgrade).Within(0);
+    schema.Field("Coin", &InventoryDataAsset::Coin).Within(0);
+    schema.Field("AdsAmount", &InventoryDataAsset::AdsAmount).Within(0);
 }
 
 bool InventoryDataAsset::IsUnlock() const {

@@ -27,7 +27,7 @@ void BuildHackControl::Describe(Schema<BuildHackControl>& schema) {
     schema.Field("_isSpawnBoss2", &BuildHackControl::_isSpawnBoss2);
     schema.Field("_targetMask", &BuildHackControl::_targetMask);
     schema.Field("_groundMask", &BuildHackControl::_groundMask);
-    schema.Field("_timeResetClick", &BuildHackControl::_timeResetClick);
+    schema.Field("_timeResetClick", &BuildHackControl::_timeResetClick).Within(0);
     schema.Operation("OnClickInteract", &BuildHackControl::OnClickInteract);
 }
 

@@ -8,7 +8,7 @@
 namespace hop {
 
 void ObjBreak::Describe(Schema<ObjBreak>& schema) {
-    schema.Field("_countBreak", &ObjBreak::_countBreak);
+    schema.Field("_countBreak", &ObjBreak::_countBreak).Within(0);
     schema.Field("_eventHit", &ObjBreak::_eventHit);
     schema.Field("_eventBreak", &ObjBreak::_eventBreak);
     schema.Operation("TakeDamage", &ObjBreak::TakeDamage);
@@ -25,7 +25,7 @@ void ObjBreak::TakeDamage() {
 }
 
 void Destructure::Describe(Schema<Destructure>& schema) {
-    schema.Field("_timeToDestruct", &Destructure::_timeToDestruct);
+    schema.Field("_timeToDestruct", &Destructure::_timeToDestruct).Within(0);
     schema.Field("_isDestroyOnDisable", &Destructure::_isDestroyOnDisable);
     schema.Operation("OnReset", &Destructure::OnReset);
 }

@@ -10,8 +10,8 @@ void BridgeHidden::Describe(Schema<BridgeHidden>& schema) {
     schema.Extends<TargetZone>();
     schema.Needs<Collider>();
     schema.Field("_canBreak", &BridgeHidden::_canBreak);
-    schema.Field("_delayDestroy", &BridgeHidden::_delayDestroy);
-    schema.Field("_delayActive", &BridgeHidden::_delayActive);
+    schema.Field("_delayDestroy", &BridgeHidden::_delayDestroy).Within(0);
+    schema.Field("_delayActive", &BridgeHidden::_delayActive).Within(0);
     schema.Field("_actionBreak", &BridgeHidden::_actionBreak);
     schema.Operation("Break", &BridgeHidden::Break);
 }
@@ -40,8 +40,8 @@ void BridgeHidden::SetWhole(bool isWhole) {
 void BrigdeBreak::Describe(Schema<BrigdeBreak>& schema) {
     schema.Extends<TargetZone>();
     schema.Needs<Collider>();
-    schema.Field("_delayBreak", &BrigdeBreak::_delayBreak);
-    schema.Field("_delayActive", &BrigdeBreak::_delayActive);
+    schema.Field("_delayBreak", &BrigdeBreak::_delayBreak).Within(0);
+    schema.Field("_delayActive", &BrigdeBreak::_delayActive).Within(0);
     schema.Field("ActionBreak", &BrigdeBreak::ActionBreak);
     schema.Operation("Break", &BrigdeBreak::Break);
 }

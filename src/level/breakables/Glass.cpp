@@ -8,7 +8,7 @@ namespace hop {
 void GlassBreak::Describe(Schema<GlassBreak>& schema) {
     schema.Extends<TargetZone>();
     schema.Field("_canBreak", &GlassBreak::_canBreak);
-    schema.Field("_delayDestroy", &GlassBreak::_delayDestroy);
+    schema.Field("_delayDestroy", &GlassBreak::_delayDestroy).Within(0);
     schema.Field("_breakObject", &GlassBreak::_breakObject);
     schema.Operation("Break", &GlassBreak::Break);
 }

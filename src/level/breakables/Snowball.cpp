@@ -16,7 +16,7 @@ void Snowball::Describe(Schema<Snowball>& schema) {
     schema.Field("_vfx", &Snowball::_vfx);
     schema.Field("_explosion", &Snowball::_explosion);
     schema.Field("_maxScale", &Snowball::_maxScale);
-    schema.Field("_timeLife", &Snowball::_timeLife);
+    schema.Field("_timeLife", &Snowball::_timeLife).Within(0);
 }
 
 void Snowball::ResetBall() {

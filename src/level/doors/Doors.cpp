@@ -38,7 +38,7 @@ void DoorAutoOpen::Describe(Schema<DoorAutoOpen>& schema) {
     schema.Extends<TargetZone>();
     schema.Field("_door", &DoorAutoOpen::_door).Required();
     schema.Field("_addForce", &DoorAutoOpen::_addForce);
-    schema.Field("_timeOut", &DoorAutoOpen::_timeOut);
+    schema.Field("_timeOut", &DoorAutoOpen::_timeOut).Within(0);
     schema.Field("_ease", &DoorAutoOpen::_ease);
 }
 

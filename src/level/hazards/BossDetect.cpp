@@ -26,9 +26,9 @@ void BossDetect::Describe(Schema<BossDetect>& schema) {
     schema.Field("_camera", &BossDetect::_camera);
     schema.Field("_warningMesh", &BossDetect::_warningMesh).Required();
     schema.Field("_playsoundDetect", &BossDetect::_playsoundDetect);
-    schema.Field("_timeDetect", &BossDetect::_timeDetect);
-    schema.Field("_timeIdle", &BossDetect::_timeIdle);
-    schema.Field("_timeRotate", &BossDetect::_timeRotate);
+    schema.Field("_timeDetect", &BossDetect::_timeDetect).Within(0);
+    schema.Field("_timeIdle", &BossDetect::_timeIdle).Within(0);
+    schema.Field("_timeRotate", &BossDetect::_timeRotate).Within(0);
 }
 
 void BossDetect::OnStart() {

@@ -5,7 +5,7 @@
 namespace hop {
 
 void FireBall::Describe(Schema<FireBall>& schema) {
-    schema.Field("_timeRespawn", &FireBall::_timeRespawn);
+    schema.Field("_timeRespawn", &FireBall::_timeRespawn).Within(0);
     schema.Field("_pathMove", &FireBall::_pathMove);
     schema.Field("_pooler", &FireBall::_pooler).Required();
 }
@@ -19,7 +19,7 @@ void FireBall::OnFrame() {
 
 void SpawnFireBall::Describe(Schema<SpawnFireBall>& schema) {
     schema.Field("_fireBallTemplate", &SpawnFireBall::_fireBallTemplate).Required();
-    schema.Field("_timeSpawn", &SpawnFireBall::_timeSpawn);
+    schema.Field("_timeSpawn", &SpawnFireBall::_timeSpawn).Within(0);
 }
 
 void SpawnFireBall::OnFrame() {

@@ -7,7 +7,7 @@ namespace hop {
 
 void FireBoss::Describe(Schema<FireBoss>& schema) {
     schema.Field("_eventFireTrigger", &FireBoss::_eventFireTrigger);
-    schema.Field("_timeReload", &FireBoss::_timeReload);
+    schema.Field("_timeReload", &FireBoss::_timeReload).Within(0);
     schema.Field("_fireReloadFill", &FireBoss::_fireReloadFill);
     schema.Operation("Shoot", &FireBoss::Shoot);
 }

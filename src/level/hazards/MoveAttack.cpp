@@ -9,8 +9,8 @@ void MoveAttack::Describe(Schema<MoveAttack>& schema) {
     schema.Field("_detectTarget", &MoveAttack::_detectTarget);
     schema.Field("_pointA", &MoveAttack::_pointA).Required();
     schema.Field("_pointB", &MoveAttack::_pointB).Required();
-    schema.Field("_durationMove", &MoveAttack::_durationMove);
-    schema.Field("_delayTime", &MoveAttack::_delayTime);
+    schema.Field("_durationMove", &MoveAttack::_durationMove).Within(0);
+    schema.Field("_delayTime", &MoveAttack::_delayTime).Within(0);
 }
 
 void MoveAttack::OnEnable() {

@@ -7,8 +7,8 @@ namespace hop {
 void TriggerDamageCaused::Describe(Schema<TriggerDamageCaused>& schema) {
     schema.Extends<TargetZone>();
     schema.Field("_damage", &TriggerDamageCaused::_damage);
-    schema.Field("_timeDelayBetweenDamage", &TriggerDamageCaused::_timeDelayBetweenDamage);
-    schema.Field("_timeDelayDamage", &TriggerDamageCaused::_timeDelayDamage);
+    schema.Field("_timeDelayBetweenDamage", &TriggerDamageCaused::_timeDelayBetweenDamage).Within(0);
+    schema.Field("_timeDelayDamage", &TriggerDamageCaused::_timeDelayDamage).Within(0);
 }
 
 void TriggerDamageCaused::OnFrame() {

@@ -49,7 +49,7 @@ void ChangeMaterial::Play() {
 void WaterSetFoam::Describe(Schema<WaterSetFoam>& schema) {
     schema.Field("_renderer", &WaterSetFoam::_renderer);
     schema.Field("_valueString", &WaterSetFoam::_valueString);
-    schema.Field("_duration", &WaterSetFoam::_duration);
+    schema.Field("_duration", &WaterSetFoam::_duration).Within(0);
     schema.Field("_foam", &WaterSetFoam::_foam);
     schema.Field("_action", &WaterSetFoam::_action);
     schema.Operation("Active", &WaterSetFoam::Active);

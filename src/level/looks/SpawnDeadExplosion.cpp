@@ -7,7 +7,7 @@ namespace hop {
 
 void SpawnDeadExplosion::Describe(Schema<SpawnDeadExplosion>& schema) {
     schema.Field("_color", &SpawnDeadExplosion::_color);
-    schema.Field("_count", &SpawnDeadExplosion::_count);
+    schema.Field("_count", &SpawnDeadExplosion::_count).Within(0);
 }
 
 void SpawnDeadExplosion::Spawn(Vector3 direction) {

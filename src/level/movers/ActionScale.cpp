@@ -8,13 +8,13 @@ void ActionScale::Describe(Schema<ActionScale>& schema) {
     schema.Field("_normalScale", &ActionScale::_normalScale);
     schema.Field("_scale", &ActionScale::_scale);
     schema.Field("_isAwake", &ActionScale::_isAwake);
-    schema.Field("_delayStart", &ActionScale::_delayStart);
+    schema.Field("_delayStart", &ActionScale::_delayStart).Within(0);
     schema.Field("_easeIn", &ActionScale::_easeIn);
     schema.Field("_easeOut", &ActionScale::_easeOut);
-    schema.Field("_durationIn", &ActionScale::_durationIn);
-    schema.Field("_durationOut", &ActionScale::_durationOut);
-    schema.Field("_delayIn", &ActionScale::_delayIn);
-    schema.Field("_delayOut", &ActionScale::_delayOut);
+    schema.Field("_durationIn", &ActionScale::_durationIn).Within(0);
+    schema.Field("_durationOut", &ActionScale::_durationOut).Within(0);
+    schema.Field("_delayIn", &ActionScale::_delayIn).Within(0);
+    schema.Field("_delayOut", &ActionScale::_delayOut).Within(0);
     schema.Field("_isLoop", &ActionScale::_isLoop);
     schema.Field("_isBack", &ActionScale::_isBack);
     schema.Field("_eventOut", &ActionScale::_eventOut);

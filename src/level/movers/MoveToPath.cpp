@@ -52,7 +52,7 @@ void MoveToPath::OnPhysicsStep() {
 
 void ObjSpawnMoveToPath::Describe(Schema<ObjSpawnMoveToPath>& schema) {
     schema.Field("_waitForStart", &ObjSpawnMoveToPath::_waitForStart);
-    schema.Field("_timeRespawn", &ObjSpawnMoveToPath::_timeRespawn);
+    schema.Field("_timeRespawn", &ObjSpawnMoveToPath::_timeRespawn).Within(0);
     schema.Field("_pathMove", &ObjSpawnMoveToPath::_pathMove);
     schema.Field("_poolerObj", &ObjSpawnMoveToPath::_poolerObj);
 }

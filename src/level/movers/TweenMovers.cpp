@@ -9,8 +9,8 @@ void TweenMover::Describe(Schema<TweenMover>& schema) {
     schema.Field("_easeOut", &TweenMover::_easeOut);
     schema.Field("_easeIn", &TweenMover::_easeIn);
     schema.Field("_waitForStart", &TweenMover::_waitForStart);
-    schema.Field("_timeIn", &TweenMover::_timeIn);
-    schema.Field("_timeOut", &TweenMover::_timeOut);
+    schema.Field("_timeIn", &TweenMover::_timeIn).Within(0);
+    schema.Field("_timeOut", &TweenMover::_timeOut).Within(0);
     schema.Field("_isLoop", &TweenMover::_isLoop);
     schema.Field("_hasReturn", &TweenMover::_hasReturn);
     schema.Field("_isAwake", &TweenMover::_isAwake);
@@ -78,13 +78,13 @@ Tween TweenMover::Leg(Vector3 offset, float duration, Ease ease, AuthoredEvent<>
 
 void MoveShuttle::Describe(Schema<MoveShuttle>& schema) {
     schema.Extends<TweenMover>();
-    schema.Field("_timeDelay", &MoveShuttle::_timeDelay);
+    schema.Field("_timeDelay", &MoveShuttle::_timeDelay).Within(0);
 }
 
 void MoveTween::Describe(Schema<MoveTween>& schema) {
     schema.Extends<TweenMover>();
-    schema.Field("_timeDelayIn", &MoveTween::_timeDelayIn);
-    schema.Field("_timeDelayOut", &MoveTween::_timeDelayOut);
+    schema.Field("_timeDelayIn", &MoveTween::_timeDelayIn).Within(0);
+    schema.Field("_timeDelayOut", &MoveTween::_timeDelayOut).Within(0);
     schema.Field("_refPosition", &MoveTween::_refPosition);
 }
 

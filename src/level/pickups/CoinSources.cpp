@@ -36,7 +36,7 @@ void CoinPooler::OnDisable() {
 void CoinSpawnActive::Describe(Schema<CoinSpawnActive>& schema) {
     schema.Extends<TargetZone>();
     schema.Field("_arrObject", &CoinSpawnActive::_arrObject);
-    schema.Field("_delayNextShow", &CoinSpawnActive::_delayNextShow);
+    schema.Field("_delayNextShow", &CoinSpawnActive::_delayNextShow).Within(0);
     schema.Operation("Trigger", &CoinSpawnActive::Trigger);
 }
 
@@ -58,12 +58,12 @@ Routine CoinSpawnActive::ShowObject() {
 }
 
 void BreakCoin::Describe(Schema<BreakCoin>& schema) {
-    schema.Field("_coinMin", &BreakCoin::_coinMin);
-    schema.Field("_coinMax", &BreakCoin::_coinMax);
+    schema.Field("_coinMin", &BreakCoin::_coinMin).Within(0);
+    schema.Field("_coinMax", &BreakCoin::_coinMax).Within(0);
     schema.Field("_coinType", &BreakCoin::_coinType);
-    schema.Field("CoinValue", &BreakCoin::CoinValue);
-    schema.Field("_coinMinDrop", &BreakCoin::_coinMinDrop);
-    schema.Field("_coinMaxDrop", &BreakCoin::_coinMaxDrop);
+    schema.Field("CoinValue", &BreakCoin::CoinValue).Within(0);
+    schema.Field("_coinMinDrop", &BreakCoin::_coinMinDrop).Within(0);
+    schema.Field("_coinMaxDrop", &BreakCoin::_coinMaxDrop).Within(0);
     schema.Field("_dropRate", &BreakCoin::_dropRate);
     schema.Field("_coinTypeDrop", &BreakCoin::_coinTypeDrop);
     schema.Operation("SpawnCoins", &BreakCoin::SpawnCoins);

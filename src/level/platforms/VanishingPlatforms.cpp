@@ -60,8 +60,8 @@ void StairTransparent::SetSolid(bool isSolid) {
 void PlatformHidden::Describe(Schema<PlatformHidden>& schema) {
     schema.Extends<TargetZone>();
     schema.Needs<Collider>();
-    schema.Field("_fadeDuration", &PlatformHidden::_fadeDuration);
-    schema.Field("_delay", &PlatformHidden::_delay);
+    schema.Field("_fadeDuration", &PlatformHidden::_fadeDuration).Within(0);
+    schema.Field("_delay", &PlatformHidden::_delay).Within(0);
 }
 
 void PlatformHidden::OnStart() {

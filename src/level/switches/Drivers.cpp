@@ -36,7 +36,7 @@ void ObjectTap::UnActive() {
 
 void SwitchInitializer::Describe(Schema<SwitchInitializer>& schema) {
     schema.Field("_onAwake", &SwitchInitializer::_onAwake);
-    schema.Field("_delay", &SwitchInitializer::_delay);
+    schema.Field("_delay", &SwitchInitializer::_delay).Within(0);
     schema.Field("_interactSwitches", &SwitchInitializer::_interactSwitches);
 }
 
@@ -54,9 +54,9 @@ Routine SwitchInitializer::ActivateLater() {
 }
 
 void SwitchAuto::Describe(Schema<SwitchAuto>& schema) {
-    schema.Field("_timeDelayOn", &SwitchAuto::_timeDelayOn);
-    schema.Field("_timeDelayOff", &SwitchAuto::_timeDelayOff);
-    schema.Field("_timeDelayStart", &SwitchAuto::_timeDelayStart);
+    schema.Field("_timeDelayOn", &SwitchAuto::_timeDelayOn).Within(0);
+    schema.Field("_timeDelayOff", &SwitchAuto::_timeDelayOff).Within(0);
+    schema.Field("_timeDelayStart", &SwitchAuto::_timeDelayStart).Within(0);
     schema.Field("_active", &SwitchAuto::_active);
     schema.Field("_unactive", &SwitchAuto::_unactive);
 }

@@ -8,8 +8,8 @@ namespace hop {
 void InteractMoveNormal::Describe(Schema<InteractMoveNormal>& schema) {
     schema.Extends<InteractSwitch>();
     schema.Field("_targetDirection", &InteractMoveNormal::_targetDirection);
-    schema.Field("_duration", &InteractMoveNormal::_duration);
-    schema.Field("_delay", &InteractMoveNormal::_delay);
+    schema.Field("_duration", &InteractMoveNormal::_duration).Within(0);
+    schema.Field("_delay", &InteractMoveNormal::_delay).Within(0);
 }
 
 void InteractMoveNormal::ActiveSwitch() {

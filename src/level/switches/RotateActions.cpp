@@ -6,7 +6,7 @@ void InteractRotate::Describe(Schema<InteractRotate>& schema) {
     schema.Extends<InteractSwitch>();
     schema.Field("_eulerStart", &InteractRotate::_eulerStart);
     schema.Field("_eulerRotate", &InteractRotate::_eulerRotate);
-    schema.Field("_duration", &InteractRotate::_duration);
+    schema.Field("_duration", &InteractRotate::_duration).Within(0);
     schema.Field("_ease", &InteractRotate::_ease);
 }
 
@@ -20,7 +20,7 @@ void RotatePlatform::Describe(Schema<RotatePlatform>& schema) {
     schema.Field("_offEuler", &RotatePlatform::_offEuler);
     schema.Field("_onEuler", &RotatePlatform::_onEuler);
     schema.Field("_objRotate", &RotatePlatform::_objRotate);
-    schema.Field("_duration", &RotatePlatform::_duration);
+    schema.Field("_duration", &RotatePlatform::_duration).Within(0);
 }
 
 void RotatePlatform::ActiveSwitch() {
@@ -30,8 +30,8 @@ void RotatePlatform::ActiveSwitch() {
 
 void RotateAction::RotateData::Describe(Schema<RotateData>& schema) {
     schema.Field("Angle", &RotateData::Angle);
-    schema.Field("Duration", &RotateData::Duration);
-    schema.Field("Delay", &RotateData::Delay);
+    schema.Field("Duration", &RotateData::Duration).Within(0);
+    schema.Field("Delay", &RotateData::Delay).Within(0);
     schema.Field("Ease", &RotateData::Ease);
     schema.Field("CallBack", &RotateData::CallBack);
 }

@@ -8,7 +8,7 @@ void Shake::Describe(Schema<Shake>& schema) {
     schema.Extends<InteractSwitch>();
     schema.Field("_distance", &Shake::_distance);
     schema.Field("_intensity", &Shake::_intensity);
-    schema.Field("_duration", &Shake::_duration);
+    schema.Field("_duration", &Shake::_duration).Within(0);
 }
 
 void Shake::ActiveSwitch() {

@@ -22,9 +22,9 @@ void SetLoaded(PlayerController& player, bool isLoaded) {
 
 void Cannon::Describe(Schema<Cannon>& schema) {
     schema.Extends<TargetZone>();
-    schema.Field("_forceUp", &Cannon::_forceUp);
+    schema.Field("_forceUp", &Cannon::_forceUp).Within(0);
     schema.Field("_forceDirection", &Cannon::_forceDirection);
-    schema.Field("_delayShoot", &Cannon::_delayShoot);
+    schema.Field("_delayShoot", &Cannon::_delayShoot).Within(0);
     schema.Field("_pointShoot", &Cannon::_pointShoot).Required();
     schema.Field("_actionShoot", &Cannon::_actionShoot);
     schema.Operation("Shoot", &Cannon::Shoot);

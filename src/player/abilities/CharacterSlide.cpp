@@ -18,7 +18,7 @@ constexpr float kDustLingers = 0.5f;
 void CharacterSlide::Describe(Schema<CharacterSlide>& schema) {
     schema.Extends<CharacterAbilities>();
     schema.Field("_speedSlide", &CharacterSlide::_speedSlide);
-    schema.Field("_timeDeceleration", &CharacterSlide::_timeDeceleration);
+    schema.Field("_timeDeceleration", &CharacterSlide::_timeDeceleration).Within(0);
     schema.Field("_distanceCheck", &CharacterSlide::_distanceCheck);
     schema.Field("_pointGround", &CharacterSlide::_pointGround).Required();
     schema.Field("_slopeMask", &CharacterSlide::_slopeMask);

@@ -10,7 +10,7 @@ void CharacterSnowBall::Describe(Schema<CharacterSnowBall>& schema) {
     schema.Needs<PlayerController>();
     schema.Field("_poolerSnowBall", &CharacterSnowBall::_poolerSnowBall).Required();
     schema.Field("_scaleSpeed", &CharacterSnowBall::_scaleSpeed);
-    schema.Field("_timeDelay", &CharacterSnowBall::_timeDelay);
+    schema.Field("_timeDelay", &CharacterSnowBall::_timeDelay).Within(0);
     schema.Field("_scaleStart", &CharacterSnowBall::_scaleStart);
     schema.Field("IsCanSnowBall", &CharacterSnowBall::IsCanSnowBall);
     schema.Operation("ForceStop", &CharacterSnowBall::ForceStop);

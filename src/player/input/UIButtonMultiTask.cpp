@@ -16,7 +16,7 @@ void UIButtonMultiTask::Describe(Schema<UIButtonMultiTask>& schema) {
     schema.Field("_arrButtonIcons", &UIButtonMultiTask::_arrButtonIcons);
     schema.Field("_objButton", &UIButtonMultiTask::_objButton).Required();
     schema.Field("_fillReload", &UIButtonMultiTask::_fillReload).Required();
-    schema.Field("_timeResetClick", &UIButtonMultiTask::_timeResetClick);
+    schema.Field("_timeResetClick", &UIButtonMultiTask::_timeResetClick).Within(0);
 }
 
 void UIButtonMultiTask::OnStart() {

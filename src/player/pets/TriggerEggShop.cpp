@@ -7,7 +7,7 @@ namespace hop {
 
 void TriggerEggShop::Describe(Schema<TriggerEggShop>& schema) {
     schema.Extends<TargetZone>();
-    schema.Field("_delayRefresh", &TriggerEggShop::_delayRefresh);
+    schema.Field("_delayRefresh", &TriggerEggShop::_delayRefresh).Within(0);
 }
 
 EggShop* TriggerEggShop::GetNearestTransform(Vector3 pointA, const std::vector<Ref<EggShop>>& list) {

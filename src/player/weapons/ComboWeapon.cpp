@@ -18,7 +18,7 @@ void ComboWeapon::Describe(Schema<ComboWeapon>& schema) {
     schema.Extends<Inventory>();
     schema.Field("WeaponModelInit", &ComboWeapon::WeaponModelInit);
     schema.Field("weaponList", &ComboWeapon::weaponList);
-    schema.Field("DelayBetween", &ComboWeapon::DelayBetween);
+    schema.Field("DelayBetween", &ComboWeapon::DelayBetween).Within(0);
     schema.Field("ComboResetTime", &ComboWeapon::ComboResetTime);
 }
 

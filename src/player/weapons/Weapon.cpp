@@ -11,12 +11,12 @@ namespace hop {
 void Weapon::Describe(Schema<Weapon>& schema) {
     schema.Field("ID", &Weapon::ID);
     schema.Field("IndexAttackAnim", &Weapon::IndexAttackAnim);
-    schema.Field("DurationAnim", &Weapon::DurationAnim);
+    schema.Field("DurationAnim", &Weapon::DurationAnim).Within(0);
     schema.Field("WeaponType", &Weapon::WeaponType);
     schema.Field("VfxInit", &Weapon::VfxInit);
     schema.Field("IsAutoAttack", &Weapon::IsAutoAttack);
     schema.Field("DamageBonus", &Weapon::DamageBonus);
-    schema.Field("_delay", &Weapon::_delay);
+    schema.Field("_delay", &Weapon::_delay).Within(0);
 }
 
 void Weapon::Initialization(PlayerWeapon& playerWeapon, ComboWeapon& comboWeapon) {

@@ -7,7 +7,7 @@
 namespace hop {
 
 void UIBuyCoin::Describe(Schema<UIBuyCoin>& schema) {
-    schema.Field("_coinBuy", &UIBuyCoin::_coinBuy);
+    schema.Field("_coinBuy", &UIBuyCoin::_coinBuy).Within(0);
     schema.Field("_txtCoinBuy", &UIBuyCoin::_txtCoinBuy).Required();
     schema.Operation("ButtonBuyCoinAds", &UIBuyCoin::ButtonBuyCoinAds);
 }

@@ -6,7 +6,7 @@
 namespace hop {
 
 void PopupGUI::Describe(Schema<PopupGUI>& schema) {
-    schema.Field("_timeToClose", &PopupGUI::_timeToClose);
+    schema.Field("_timeToClose", &PopupGUI::_timeToClose).Within(0);
     schema.Field("_fill", &PopupGUI::_fill);
     schema.Field("OnShow", &PopupGUI::OnShow);
     schema.Operation("BtnClose", &PopupGUI::BtnClose);
@@ -36,7 +36,7 @@ void PopupGUI::ShowTimeLeft(float part) {
 }
 
 void UIJetpack::Describe(Schema<UIJetpack>& schema) {
-    schema.Field("_delayExit", &UIJetpack::_delayExit);
+    schema.Field("_delayExit", &UIJetpack::_delayExit).Within(0);
     schema.Field("_imgFill", &UIJetpack::_imgFill).Required();
 }
 

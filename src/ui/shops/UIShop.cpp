@@ -15,7 +15,7 @@ void UIShop::Describe(Schema<UIShop>& schema) {
     schema.Field("SpriteUse", &UIShop::SpriteUse);
     schema.Field("SpriteNormal", &UIShop::SpriteNormal);
     schema.Field("SpriteHidden", &UIShop::SpriteHidden);
-    schema.Field("CountMystery", &UIShop::CountMystery);
+    schema.Field("CountMystery", &UIShop::CountMystery).Within(0);
 }
 
 void UIShop::OnEnable() {

@@ -118,6 +118,7 @@ TEST_F(ContentTest, EveryFaultNamesItsLineAndLeavesTheRunningSceneAlone) {
         {"{scale: $nothing}", "no parameter or constant 'nothing'"},
         {"{name: A, name: B}", "given twice"},
         {"{repeat: {count: 2000000000}}", "too many objects"},
+        {"{repeat: {count: -5}}", "count must be 0 or more, not -5"},
         {"{name: ]}", "did not find expected"},
     };
     Load("[{name: Running}]");
