@@ -14,6 +14,8 @@ constexpr float kFadeInTime = 1;
 
 void CheckPoint::Describe(Schema<CheckPoint>& schema) {
     schema.Extends<TargetZone>();
+    // The start of a level is never reached by contact.
+    schema.Field("_targetMask").Optional();
     schema.Field("_pointSpawn", &CheckPoint::_pointSpawn);
     schema.Field("_showMaps", &CheckPoint::_showMaps);
     schema.Field("_listIndexCheckpoint", &CheckPoint::_listIndexCheckpoint);

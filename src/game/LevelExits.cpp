@@ -36,7 +36,7 @@ void TriggerLoadScene::OnTriggerEnter(Collider& other) {
 
 void EndGame::Describe(Schema<EndGame>& schema) {
     schema.Extends<InteractSwitch>();
-    schema.Field("_targetMask", &EndGame::_targetMask);
+    schema.Field("_targetMask", &EndGame::_targetMask).Required();
     schema.Operation("RestartPlay", &EndGame::RestartPlay);
 }
 

@@ -10,7 +10,9 @@ bool IsOnLayers(const Collider& collider, LayerMask mask);
 /// Base of whatever reacts only to contacts from the layers of `_targetMask`.
 class TargetZone : public Component {
 public:
-    static void Describe(Schema<TargetZone>& schema) { schema.Field("_targetMask", &TargetZone::_targetMask); }
+    static void Describe(Schema<TargetZone>& schema) {
+        schema.Field("_targetMask", &TargetZone::_targetMask).Required();
+    }
 
 protected:
     bool IsTarget(const Collider& other) const { return IsOnLayers(other, _targetMask); }

@@ -39,7 +39,7 @@ void PlayerController::Describe(Schema<PlayerController>& schema) {
 
     schema.Field("_groundedOffset", &PlayerController::_groundedOffset);
     schema.Field("_groundedRadius", &PlayerController::_groundedRadius);
-    schema.Field("_groundLayers", &PlayerController::_groundLayers);
+    schema.Field("_groundLayers", &PlayerController::_groundLayers).Required();
     schema.Field("_hazardLayers", &PlayerController::_hazardLayers);
     schema.Field("_ladderOffset", &PlayerController::_ladderOffset);
     schema.Field("_ladderDistance", &PlayerController::_ladderDistance);

@@ -16,7 +16,7 @@ constexpr float kFirstAnnouncementDelay = 0.2f;
 }  // namespace
 
 void PlayerMultiTask::Describe(Schema<PlayerMultiTask>& schema) {
-    schema.Field("_interactMask", &PlayerMultiTask::_interactMask);
+    schema.Field("_interactMask", &PlayerMultiTask::_interactMask).Required();
 }
 
 void PlayerMultiTask::OnStart() {

@@ -6,7 +6,7 @@
 namespace hop {
 
 void TriggerMagnet::Describe(Schema<TriggerMagnet>& schema) {
-    schema.Field("_targetMask", &TriggerMagnet::_targetMask);
+    schema.Field("_targetMask", &TriggerMagnet::_targetMask).Required();
     schema.Field("_collider", &TriggerMagnet::_collider).Required();
 }
 

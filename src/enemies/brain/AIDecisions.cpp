@@ -14,7 +14,7 @@ bool AIDecisionCheckTarget::Decide() {
 
 void AIDecisionDetectTarget::Describe(Schema<AIDecisionDetectTarget>& schema) {
     schema.Extends<AIDecision>();
-    schema.Field("_targetMask", &AIDecisionDetectTarget::_targetMask);
+    schema.Field("_targetMask", &AIDecisionDetectTarget::_targetMask).Required();
 }
 
 void AIDecisionDetectTarget::Notice(Collider& other, bool isInside) {

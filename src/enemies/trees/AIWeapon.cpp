@@ -56,7 +56,7 @@ void AIMeleeWeapon::Describe(Schema<AIMeleeWeapon>& schema) {
     schema.Extends<AIWeapon>();
     schema.Field("_hitBoxCollider", &AIMeleeWeapon::_hitBoxCollider);
     schema.Field("_offSetCollider", &AIMeleeWeapon::_offSetCollider);
-    schema.Field("_targetMask", &AIMeleeWeapon::_targetMask);
+    schema.Field("_targetMask", &AIMeleeWeapon::_targetMask).Required();
     schema.Field("_soundAttack", &AIMeleeWeapon::_soundAttack);
 }
 

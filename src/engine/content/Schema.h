@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/content/Value.h"
 
 namespace hop {
@@ -16,6 +17,11 @@ struct FieldInfo {
     /// Content must give it a value.
     FieldInfo& Required() {
         IsRequired = true;
+        return *this;
+    }
+    /// Lets a subclass do without a field that its base requires.
+    FieldInfo& Optional() {
+        IsRequired = false;
         return *this;
     }
     /// Content must keep the number, or each number of a list, within these bounds.
@@ -82,6 +88,13 @@ public:
     FieldInfo& Field(std::string_view name, V Owner::*member) {
         return _info.Fields.emplace_back(
             FieldInfo{name, [member](void* record, const Value& value) { ReadValue(value, Self(record)->*member); }});
+    }
+
+    /// A field declared before, by this class or a base, to change what it demands.
+    FieldInfo& Field(std::string_view name) {
+        const auto found = std::ranges::find(_info.Fields, name, &FieldInfo::Name);
+        if (found == _info.Fields.end()) Log::Fatal(Format("{} has no field {} to change", _info.Name, name));
+        return *found;
     }
 
     template <class Result, class Owner>

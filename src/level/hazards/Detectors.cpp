@@ -16,13 +16,13 @@ void TargetWatch::OnTriggerExit(Collider& other) {
 
 void ChasingDetect::Describe(Schema<ChasingDetect>& schema) {
     schema.Extends<TriggerTrack>();
-    schema.Field("_targetMask", &ChasingDetect::_watched);
+    schema.Field("_targetMask", &ChasingDetect::_watched).Required();
     schema.Operation("Reset", &ChasingDetect::Reset);
 }
 
 void DetectTarget::Describe(Schema<DetectTarget>& schema) {
     schema.Extends<TriggerTrack>();
-    schema.Field("TargetMask", &DetectTarget::_watched);
+    schema.Field("TargetMask", &DetectTarget::_watched).Required();
 }
 
 }  // namespace hop

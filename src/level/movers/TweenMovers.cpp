@@ -98,7 +98,7 @@ void MoveTween::PlaceAtStart() {
 
 void HolderMovingPlatform::Describe(Schema<HolderMovingPlatform>& schema) {
     schema.Extends<MoveShuttle>();
-    schema.Field("_targetMask", &HolderMovingPlatform::_targetMask);
+    schema.Field("_targetMask", &HolderMovingPlatform::_targetMask).Required();
 }
 
 void HolderMovingPlatform::OnTriggerEnter(Collider& other) {

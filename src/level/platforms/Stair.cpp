@@ -12,7 +12,7 @@ constexpr float kRestDistance = 0.1f;
 
 void Stair::Describe(Schema<Stair>& schema) {
     schema.Extends<TriggerTrack>();
-    schema.Field("_targetMask", &Stair::_targetMask);
+    schema.Field("_targetMask", &Stair::_targetMask).Required();
     schema.Field("_speedFall", &Stair::_speedFall);
     schema.Field("_speedRevive", &Stair::_speedRevive);
     schema.Field("_offsetDrop", &Stair::_offsetDrop);

@@ -95,7 +95,7 @@ void SwitchAuto::GoOff() {
 void TriggerSetup::Describe(Schema<TriggerSetup>& schema) {
     schema.Field("Active", &TriggerSetup::Active);
     schema.Field("IsDisableWhenTrigger", &TriggerSetup::IsDisableWhenTrigger);
-    schema.Field("_layermask", &TriggerSetup::_layermask);
+    schema.Field("_layermask", &TriggerSetup::_layermask).Required();
     schema.Operation("Trigger", &TriggerSetup::Trigger);
     schema.Operation("Reset", &TriggerSetup::Reset);
 }

@@ -9,7 +9,7 @@ namespace hop {
 void InteractEnergy::Describe(Schema<InteractEnergy>& schema) {
     schema.Extends<InteractSwitch>();
     schema.Field("_speed", &InteractEnergy::_speed);
-    schema.Field("_targetMask", &InteractEnergy::_targetMask);
+    schema.Field("_targetMask", &InteractEnergy::_targetMask).Required();
 }
 
 void InteractEnergy::ActiveSwitch() {

@@ -10,8 +10,8 @@ namespace hop {
 
 void AddForce::Describe(Schema<AddForce>& schema) {
     schema.Extends<TargetZone>();
-    schema.Field("_force", &AddForce::_force);
-    schema.Field("_direction", &AddForce::_direction);
+    schema.Field("_force", &AddForce::_force).Required();
+    schema.Field("_direction", &AddForce::_direction).Required();
     schema.Field("_timeExit", &AddForce::_timeExit).Within(0);
 }
 
@@ -83,7 +83,7 @@ void AddForceGlinder::OnTriggerEnter(Collider& other) {
 
 void Trampoline::Describe(Schema<Trampoline>& schema) {
     schema.Extends<TargetZone>();
-    schema.Field("_force", &Trampoline::_force).Within(0);
+    schema.Field("_force", &Trampoline::_force).Required().Within(0);
 }
 
 void Trampoline::OnStart() {

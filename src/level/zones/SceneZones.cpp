@@ -26,7 +26,7 @@ void PlayBackgroundMusic::Play() {
 
 void TriggerActiveMap::Describe(Schema<TriggerActiveMap>& schema) {
     schema.Field("_maps", &TriggerActiveMap::_maps);
-    schema.Field("_targetmask", &TriggerActiveMap::_targetmask);
+    schema.Field("_targetmask", &TriggerActiveMap::_targetmask).Required();
 }
 
 void TriggerActiveMap::OnTriggerEnter(Collider& other) {

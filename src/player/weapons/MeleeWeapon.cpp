@@ -25,7 +25,7 @@ void MeleeWeapon::Describe(Schema<MeleeWeapon>& schema) {
     schema.Field("_angle", &MeleeWeapon::_angle);
     schema.Field("_hitBoxCollider", &MeleeWeapon::_hitBoxCollider);
     schema.Field("_offSetCollider", &MeleeWeapon::_offSetCollider);
-    schema.Field("_targetMask", &MeleeWeapon::_targetMask);
+    schema.Field("_targetMask", &MeleeWeapon::_targetMask).Required();
     schema.Field("_soundAttack", &MeleeWeapon::_soundAttack);
     schema.Field("_shakeIntensity", &MeleeWeapon::_shakeIntensity);
     schema.Field("_shakeDuration", &MeleeWeapon::_shakeDuration);

@@ -25,7 +25,7 @@ constexpr size_t kMostTargets = 5;
 
 void PlayerWeapon::Describe(Schema<PlayerWeapon>& schema) {
     schema.Extends<CharacterAbilities>();
-    schema.Field("_targetMask", &PlayerWeapon::_targetMask);
+    schema.Field("_targetMask", &PlayerWeapon::_targetMask).Required();
     schema.Operation("RespawnWeapon", &PlayerWeapon::RespawnWeapon);
     schema.Operation("HideWeapon", &PlayerWeapon::HideWeapon);
     schema.Operation("DisarmWeapon", &PlayerWeapon::DisarmWeapon);

@@ -21,7 +21,7 @@ void Projectile::Describe(Schema<Projectile>& schema) {
     schema.Extends<RecycleObject>();
     schema.Needs<RigidBody>();
     schema.Field("_speed", &Projectile::_speed);
-    schema.Field("_targetMask", &Projectile::_targetMask);
+    schema.Field("_targetMask", &Projectile::_targetMask).Required();
     schema.Field("_objExplosion", &Projectile::_objExplosion);
     schema.Field("_isShakeCamera", &Projectile::_isShakeCamera);
     schema.Field("_shakeIntensity", &Projectile::_shakeIntensity);
