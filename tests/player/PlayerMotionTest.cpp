@@ -280,5 +280,21 @@ TEST_F(PlayerMotion, PushesLaunchesLocksAndStunsActAsTheLevelExpects) {
     EXPECT_TRUE(Find("power-landing").IsActive());
 }
 
+TEST_F(PlayerMotion, ACannonLandsWhereItIsMeantToWhateverThePlayersGravity) {
+    for (const float gravity : {-24.f, -12.f, -40.f}) {
+        Restart();
+        AddFile("constants/player", Format("playerGravity: {}", gravity));
+        Play("- {use: launchers/cannon, at: [0, 0, 4], reach: 30, rise: 5}\n- {use: blocks/pad, at: [0, 5, 34]}");
+        Hold(Key::W);
+        EXPECT_TRUE(WaitUntil([] { return Player().IsLockControl; }));
+        Hold(Key::W, false);
+        EXPECT_TRUE(WaitUntil([] { return !Player().IsLockControl; }));
+        Frames(5);
+        EXPECT_TRUE(WaitUntil([] { return Player().IsGrounded(); }));
+        EXPECT_NEAR(Position().z, 34, 1) << gravity;
+        EXPECT_NEAR(Position().y, 5, 0.1f) << gravity;
+    }
+}
+
 }  // namespace
 }  // namespace hop

@@ -111,8 +111,18 @@ void ReadValue(const Value& value, Vector2& out) {
     ReadVector(value, out);
 }
 
+// Content that works in world directions inside turned objects names the object's own axes instead, so that only the
+// objects' `rotate` says how anything is turned.
 void ReadValue(const Value& value, Vector3& out) {
-    ReadVector(value, out);
+    if (!value.IsMap()) return ReadVector(value, out);
+    const auto entries = value.Entries();
+    const std::string_view form = entries.size() == 1 ? entries[0].first : "";
+    if (form != "local" && form != "localAngles")
+        value.Fail("expected a list of 3 numbers, {local: ...} or {localAngles: ...}");
+    if (!value.Object()) value.Fail(Format("only an object's component can take '{}'", form));
+    const Vector3 given = entries[0].second.As<Vector3>();
+    const Quaternion turn = value.Object()->Rotation();
+    out = form == "local" ? turn * given : EulerAngles(turn * Euler(given));
 }
 
 void ReadValue(const Value& value, Vector4& out) {

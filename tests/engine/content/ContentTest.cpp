@@ -63,6 +63,26 @@ TEST_F(ContentTest, FormulasWorkOut) {
     }
 }
 
+TEST_F(ContentTest, ALocalDirectionOrTurnFollowsEveryTurnAboveIt) {
+    Load(R"(
+- name: Section
+  rotate: [0, 90, 0]
+  children:
+    - name: Fan
+      rotate: [0, -45, 0]
+      children:
+        - {name: Volume$i, repeat: {count: 2, turn: [0, 90, 0]}, Probe: {vector: {local: [0, 0, 2]}}}
+        - {name: Deck, Probe: {vector: {localAngles: [0, 90, 0]}}}
+)");
+    const float side = std::sqrt(2.f);
+    const std::vector<std::pair<std::string, Vector3>> cases{
+        {"Volume0", {side, 0, side}}, {"Volume1", {side, 0, -side}}, {"Deck", {0, 135, 0}}};
+    for (const auto& [name, expected] : cases) {
+        EXPECT_LT(Distance(Find<Probe>(name).Vector, expected), 1e-3f) << name;
+    }
+    EXPECT_THAT(FaultOf("[{Probe: {vector: {turned: [0, 0, 1]}}}]"), testing::HasSubstr("{local: ...}"));
+}
+
 TEST_F(ContentTest, ACopyRefersToItselfAndWakesInsideTheCallWhileItsTemplateNeverRuns) {
     Load("[{name: A, Probe: {child: test/pair}}]");
     EXPECT_EQ(Diary::Take(), "A.Create A.Enable A.Start");
