@@ -111,18 +111,25 @@ void ReadValue(const Value& value, Vector2& out) {
     ReadVector(value, out);
 }
 
-// Content that works in world directions inside turned objects names the object's own axes instead, so that only the
-// objects' `rotate` says how anything is turned.
+// A vector can be read off the objects instead of written again: content that works in world directions inside turned
+// objects names the object's own axes, so that only the objects' `rotate` says how anything is turned; and a point can
+// name the object that stands there, in the component's own frame.
 void ReadValue(const Value& value, Vector3& out) {
     if (!value.IsMap()) return ReadVector(value, out);
     const auto entries = value.Entries();
     const std::string_view form = entries.size() == 1 ? entries[0].first : "";
-    if (form != "local" && form != "localAngles")
-        value.Fail("expected a list of 3 numbers, {local: ...} or {localAngles: ...}");
+    if (form != "local" && form != "localAngles" && form != "on") {
+        value.Fail("expected a list of 3 numbers, {local: ...}, {localAngles: ...} or {on: ...}");
+    }
     if (!value.Object()) value.Fail(Format("only an object's component can take '{}'", form));
+    const SceneObject& self = *value.Object();
+    if (form == "on") {
+        const SceneObject* there = entries[0].second.FindObject();
+        out = there ? self.ToLocal(there->Position()) : Vector3();
+        return;
+    }
     const Vector3 given = entries[0].second.As<Vector3>();
-    const Quaternion turn = value.Object()->Rotation();
-    out = form == "local" ? turn * given : EulerAngles(turn * Euler(given));
+    out = form == "local" ? self.Rotation() * given : EulerAngles(self.Rotation() * Euler(given));
 }
 
 void ReadValue(const Value& value, Vector4& out) {

@@ -63,7 +63,7 @@ TEST_F(ContentTest, FormulasWorkOut) {
     }
 }
 
-TEST_F(ContentTest, ALocalDirectionOrTurnFollowsEveryTurnAboveIt) {
+TEST_F(ContentTest, AVectorReadOffTheObjectsFollowsEveryTurnAndPlaceAboveIt) {
     Load(R"(
 - name: Section
   rotate: [0, 90, 0]
@@ -72,11 +72,14 @@ TEST_F(ContentTest, ALocalDirectionOrTurnFollowsEveryTurnAboveIt) {
       rotate: [0, -45, 0]
       children:
         - {name: Volume$i, repeat: {count: 2, turn: [0, 90, 0]}, Probe: {vector: {local: [0, 0, 2]}}}
-        - {name: Deck, Probe: {vector: {localAngles: [0, 90, 0]}}}
+        - {name: Deck, at: [0, 0, 2], Probe: {vector: {localAngles: [0, 90, 0]}}}
+- {name: Hop, at: [1, 0, 0], Probe: {vector: {on: ~Deck}}}
 )");
     const float side = std::sqrt(2.f);
-    const std::vector<std::pair<std::string, Vector3>> cases{
-        {"Volume0", {side, 0, side}}, {"Volume1", {side, 0, -side}}, {"Deck", {0, 135, 0}}};
+    const std::vector<std::pair<std::string, Vector3>> cases{{"Volume0", {side, 0, side}},
+                                                             {"Volume1", {side, 0, -side}},
+                                                             {"Deck", {0, 135, 0}},
+                                                             {"Hop", {side - 1, 0, side}}};
     for (const auto& [name, expected] : cases) {
         EXPECT_LT(Distance(Find<Probe>(name).Vector, expected), 1e-3f) << name;
     }
