@@ -21,8 +21,8 @@ void CharacterSlide::Describe(Schema<CharacterSlide>& schema) {
     schema.Field("_timeDeceleration", &CharacterSlide::_timeDeceleration).Within(0);
     schema.Field("_distanceCheck", &CharacterSlide::_distanceCheck);
     schema.Field("_pointGround", &CharacterSlide::_pointGround).Required();
-    schema.Field("_slopeMask", &CharacterSlide::_slopeMask);
-    schema.Field("_groundMask", &CharacterSlide::_groundMask);
+    schema.Field("_slopeMask", &CharacterSlide::_slopeMask).Required();
+    schema.Field("_groundMask", &CharacterSlide::_groundMask).Required();
     schema.Field("_effectSmoke", &CharacterSlide::_effectSmoke);
 }
 
