@@ -161,7 +161,9 @@ TEST_F(CatalogTest, APriceRewardOrWeightBelowItsRangeIsAFaultAtItsLine) {
          "CoinCost must be 0 or more, not -2147483648"},
         {"EggGachaController: {_gachaDataAsset: {GachaList: [{AdsCost: 1, PetList: [{ID: 1, RateDrop: 60},\n "
          "{ID: 2, RateDrop: -5}]}]}}",
-         "RateDrop must be 0 or more, not -5"},
+         "RateDrop must be from 0 to 100, not -5"},
+        {"EggGachaController: {_gachaDataAsset: {GachaList: [{PetList: [\n {ID: 1, RateDrop: 120}]}]}}",
+         "RateDrop must be from 0 to 100, not 120"},
         {"PiecesManager: {ListPiecesDataAsset: [{ID: 0,\n Reward: -300}]}", "Reward must be 0 or more"},
         {"DataManager: {_characterListAsset: {_modelFree: {Name: Free},\n _modelFreeBase: {Coin: -1}}}",
          "Coin must be 0 or more, not -1"},

@@ -36,7 +36,7 @@ Asset<PetAsset> PetListAsset::GetPetAssetbyID(int iD) const {
 
 void EggShopItem::Describe(Schema<EggShopItem>& schema) {
     schema.Field("ID", &EggShopItem::ID);
-    schema.Field("RateDrop", &EggShopItem::RateDrop).Within(0);
+    schema.Field("RateDrop", &EggShopItem::RateDrop).Within(0, 100);
 }
 
 void GachaData::Describe(Schema<GachaData>& schema) {
