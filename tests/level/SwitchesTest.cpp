@@ -187,5 +187,21 @@ TEST_F(LevelSwitches, WeaponMarkerGuidesUntilEitherTutorialIsDone) {
     EXPECT_TRUE(Store::GetBool("WeaponTutorial"));
 }
 
+TEST_F(LevelSwitches, MarkerTakesTheLineAwayWhenItGoesOnlyIfTheLineIsStillItsOwn) {
+    Load(R"(
+- {name: First, TutorialLine: {_target: /Near}}
+- {name: Second, TutorialLine: {_target: /Far}}
+- {name: Near, at: [0, 0, 5]}
+- {name: Far, at: [0, 0, 10]}
+)");
+    Find<TutorialLine>("First").TutorialStart();
+    Find<TutorialLine>("Second").TutorialStart();
+    Find("First").SetActive(false);
+    EXPECT_EQ(EventLineTutorial::e().Target.Get(), &Find("Far"));
+
+    Find("Second").SetActive(false);
+    EXPECT_FALSE(EventLineTutorial::e().Target);
+}
+
 }  // namespace
 }  // namespace hop

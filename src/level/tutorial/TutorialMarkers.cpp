@@ -22,6 +22,15 @@ void TutorialLine::TutorialFinish() {
     EventLineTutorial::Trigger(nullptr);
 }
 
+void TutorialLine::OnEnable() {
+    Listen(&TutorialLine::OnLine);
+}
+
+// Once another marker or the egg guide has taken the line on, it is theirs to take away.
+void TutorialLine::OnLine(const EventLineTutorial& event) {
+    _isPointing = _isPointing && event.Target == _target;
+}
+
 // A player who has gone past the target, or skipped it, must not trail the line through the rest of the level.
 void TutorialLine::OnDisable() {
     if (_isPointing) TutorialLine::TutorialFinish();

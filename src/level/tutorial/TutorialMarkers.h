@@ -7,6 +7,8 @@
 
 namespace hop {
 
+struct EventLineTutorial;
+
 /// The saved flags of the two weapon tutorials.
 inline constexpr std::string_view kWeaponTutorialKey = "WeaponTutorial";
 inline constexpr std::string_view kWeaponShopTutorialKey = "UIWeaponTutorial";
@@ -20,9 +22,12 @@ public:
     virtual void TutorialFinish();
 
 private:
+    void OnEnable() final;
     void OnDisable() final;
+    void OnLine(const EventLineTutorial& event);
 
     Ref<SceneObject> _target;
+    /// The line points at this marker's target, and has not been pointed elsewhere since.
     bool _isPointing = false;
 };
 
