@@ -106,7 +106,7 @@ void Painter::PaintWorld(const View& view, const Lighting& light) {
 }
 
 void Painter::PrepareNextFrame(const View& view, const Lighting& light) {
-    if (!_isSoftware) return;
+    if (!_isSoftware || _shadows.IsRecentFor(view, 1)) return;
     HandOver();
     _shadows.Cast(view, light.TowardsSun());
     Gpu::Target::BindWindow(view.Size);

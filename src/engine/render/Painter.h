@@ -21,7 +21,7 @@ public:
     /// Everything that the view sees, under the sky, into the window.
     void PaintWorld(const View& view, const Lighting& light);
     /// Call it when all else of the frame has been drawn. A software driver's threads are still busy then, which leaves
-    /// time to cast the next frame's shadows; nobody sees that they are one frame old.
+    /// time to cast the shadows of the next frames; nobody sees that they are a frame or two old.
     void PrepareNextFrame(const View& view, const Lighting& light);
 
     /// Binds a corner of the target on which all pictures are drawn in turn, with smooth edges.

@@ -20,8 +20,11 @@ constexpr float kShadowDepth = 70;
 constexpr float kSmallestCaster = 0.25f;
 /// Casters are as coarse as if they were seen at this magnification.
 constexpr float kCasterPixelsPerUnit = 11;
-/// A view that moves farther in one frame has been cut to.
+/// A view that moves farther in a frame or two has been cut to.
 constexpr float kLongestStride = 2;
+/// How many frames after it was cast the map still serves. Shadows lag their casters by so many frames, which nobody
+/// sees, and a software driver fills the map half as often.
+constexpr int64_t kFramesServed = 2;
 
 Vector3 AheadOf(const View& view) {
     return view.Position + view.Forward * kShadowLead;
@@ -34,8 +37,10 @@ ShadowMap::ShadowMap()
       _depths(kShadowTexels, kShadowTexels, Gpu::Texture::Format::Depth),
       _target(_depths) {}
 
-bool ShadowMap::IsRecentFor(const View& view) const {
-    return _castInFrame == Time::FrameCount() - 1 && Distance(_ahead, AheadOf(view)) < kLongestStride;
+bool ShadowMap::IsRecentFor(const View& view, int framesAhead) const {
+    if (!_castInFrame) return false;
+    const int64_t age = Time::FrameCount() + framesAhead - *_castInFrame;
+    return age >= 1 && age <= kFramesServed && Distance(_ahead, AheadOf(view)) < kLongestStride;
 }
 
 void ShadowMap::Cast(const View& view, Vector3 towardsSun) {

@@ -13,8 +13,9 @@ public:
 
     /// Leaves its own target bound.
     void Cast(const View& view, Vector3 towardsSun);
-    /// It was cast in the frame before this one, from about here.
-    bool IsRecentFor(const View& view) const;
+    /// It can serve the frame so many frames after this one, seen from about here: it was cast in one of the two frames
+    /// before that one.
+    bool IsRecentFor(const View& view, int framesAhead = 0) const;
 
     void Bind(int unit) const { _depths.Bind(unit); }
     /// Takes the part that it covers to -1..1.
