@@ -23,10 +23,12 @@ uniform vec3 halfway;
 uniform vec3 sunlight;
 uniform vec3 skyLight;
 uniform vec3 groundLight;
-uniform vec2 fogRange;
 
+/// Solids keep their haze in the paper's alpha, which they do not use.
 out vec4 vPaper;
-out vec2 vFog;
+#if BLEND
+out float vHaze;
+#endif
 #if INKING
 out vec4 vInk;
 out vec2 vUv;
@@ -43,11 +45,19 @@ void main() {
     vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5) * (1.0 + 0.14 * rim * rim * (1.0 - n.y * n.y));
     vec4 light = vec4(mix(ambient + sunlight * sun, vec3(1.0), glowAndHaze.x), 1.0);
 
-    float gloss = pow(max(dot(n, halfway), 0.0), 12.0) * (1.0 - glowAndHaze.x);
+    // The twelfth power, in four products.
+    float facing = max(dot(n, halfway), 0.0);
+    float square = facing * facing;
+    float fourth = square * square;
+    float gloss = fourth * fourth * fourth * (1.0 - glowAndHaze.x);
     vec4 sheen = vec4(sunlight * (gloss * 0.45), 0.0);
 
     vPaper = paper * light + sheen * paper.a;
-    vFog = vec2((gl_Position.w - fogRange.x) / (fogRange.y - fogRange.x), glowAndHaze.y);
+#if BLEND
+    vHaze = glowAndHaze.y;
+#else
+    vPaper.a = glowAndHaze.y;
+#endif
 #if INKING
     vInk = ink * light + sheen * ink.a;
     vUv = uv;
@@ -60,8 +70,11 @@ void main() {
 
 inline constexpr std::string_view kSurfaceFragment = R"(
 uniform vec3 fogColor;
+uniform vec2 fogRange;
 in vec4 vPaper;
-in vec2 vFog;
+#if BLEND
+in float vHaze;
+#endif
 #if INKING
 uniform mediump sampler2D pattern;
 in vec4 vInk;
@@ -87,7 +100,13 @@ vec2 linesUpTo(vec2 at) {
 #endif
 
 void main() {
+#if BLEND
     vec4 color = vPaper;
+    float haze = vHaze;
+#else
+    vec4 color = vec4(vPaper.rgb, 1.0);
+    float haze = vPaper.a;
+#endif
 #if INKING == 1
     color = mix(color, vInk, texture(pattern, vUv).r);
 #elif INKING == 2
@@ -105,8 +124,9 @@ void main() {
 #if !BLEND
     color.a = 1.0;
 #endif
-    float fog = clamp(vFog.x, 0.0, 1.0);
-    result = vec4(mix(color.rgb, fogColor * color.a, fog * (2.0 - fog) * vFog.y), color.a);
+    // The fog's depth is the eye's distance along its view, which is 1 / w.
+    float fog = clamp((1.0 / gl_FragCoord.w - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
+    result = vec4(mix(color.rgb, fogColor * color.a, fog * (2.0 - fog) * haze), color.a);
 }
 )";
 
