@@ -1,5 +1,7 @@
 #include "engine/canvas/CanvasPainter.h"
 
+#include <cstring>
+
 #include <GLES3/gl3.h>
 
 #include "engine/base/PerRun.h"
@@ -86,6 +88,18 @@ void main() {
     result = texture(image, point) * fill;
 })";
 
+/// Takes each pixel from the same place of a picture of the screen.
+constexpr std::string_view kCopyShader = R"(
+uniform sampler2D image;
+out vec4 result;
+
+void main() {
+    result = texelFetch(image, ivec2(gl_FragCoord.xy), 0);
+})";
+
+/// The still overlay is copied in squares of so many pixels that hold anything.
+constexpr int kCoverCell = 32;
+
 void AddCanvas(const Canvas& canvas, CanvasMesh& mesh) {
     WalkCanvas(canvas, Pose::Animated, [&](const SceneObject& object, const Placement& placement) {
         ForEachWidget(object, [&](const Widget& widget) { widget.Draw(mesh, placement); });
@@ -100,6 +114,7 @@ CanvasPainter::Resources::Resources()
                Gpu::Program(kVertexShader, kGlyphShader,
                             Format("#define ATLAS_SIZE {}.0\n#define SPREAD {}.0", Fonts::kAtlasSize, Fonts::kSpread)),
                Gpu::Program(kVertexShader, kFlatShader), Gpu::Program(kVertexShader, kPictureShader)},
+      Copy(kVertexShader, kCopyShader),
       Geometry(sizeof(Vertex), {{Kind::Float, 3, offsetof(Vertex, Position)},
                                 {Kind::Float, 2, offsetof(Vertex, Point)},
                                 {Kind::Float, 4, offsetof(Vertex, Shape)},
@@ -125,6 +140,8 @@ void CanvasPainter::Rehearse() {
     };
     for (const Shading shading : {Shading::Panel, Shading::Glyph, Shading::Flat}) draw(shading, _gpu->Atlas);
     if (glIsEnabled(GL_DEPTH_TEST)) return;
+    _gpu->Copy.Use();
+    _gpu->Geometry.Draw(0, 3);
 
     // A software driver has other code for a side that is a power of two, and for a texture with mipmaps.
     for (const Vector2& size : {Vector2(16, 16), Vector2(24, 24), Vector2(24, 16)}) {
@@ -162,15 +179,109 @@ void CanvasPainter::DrawOverlay() {
     }
 
     _pictures.clear();
+    _pictureStates.clear();
     for (const CanvasMesh::Batch& batch : _overlayMesh.Batches()) {
-        if (batch.Sprite) _pictures.push_back(batch.Sprite->Pixels());
+        if (!batch.Sprite) continue;
+        _pictures.push_back(batch.Sprite->Pixels());
+        _pictureStates.emplace_back(_pictures.back(), batch.Sprite->DrawnInFrame());
     }
     // Drawing a picture's pixels has left the state in disarray.
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Submit(_overlayMesh, Compose({-1, -1, 0}, {}, {2.f / Engine::ScreenSize(), 1}), _pictures);
+    const Matrix4 toClip = Compose({-1, -1, 0}, {}, {2.f / Engine::ScreenSize(), 1});
+    if (_overlayMesh.Batches().empty()) return;
+    if (!_gpu) _gpu.emplace();
+    if (!_still.IsUnchanged(_overlayMesh, _pictureStates, PerRun<Fonts>().AtlasVersion())) {
+        Submit(_overlayMesh, toClip, _pictures);
+    } else {
+        DrawStillOverlay(toClip);
+    }
+}
+
+void CanvasPainter::DrawStillOverlay(const Matrix4& toClip) {
+    const Vector2 screen = Engine::ScreenSize();
+    if (!_still.Image || _still.Image->Size() != screen) {
+        _still.Target.reset();
+        _still.Image.emplace(ToInt(screen.x), ToInt(screen.y), Gpu::Texture::Format::Rgba);
+        _still.Target.emplace(*_still.Image);
+        _still.IsDrawn = false;
+    }
+    if (!_still.IsDrawn) {
+        _still.Target->Bind();
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Submit(_overlayMesh, toClip, _pictures);
+        Gpu::Target::BindWindow(screen);
+        _still.CoverWhatIsDrawn(_overlayMesh, screen);
+        _still.IsDrawn = true;
+    }
+    if (_still.CoverIndices.empty()) return;
+    _gpu->Copy.Use();
+    _gpu->Copy.Set("toClip", toClip);
+    _still.Image->Bind();
+    _gpu->Geometry.Upload(std::as_bytes(std::span(_still.Cover)), _still.CoverIndices);
+    _gpu->Geometry.Draw(0, _still.CoverIndices.size());
+}
+
+bool CanvasPainter::StillOverlay::IsUnchanged(const CanvasMesh& mesh, std::span<const PictureState> pictures,
+                                              int atlasVersion) {
+    const auto isSameBatch = [](const CanvasMesh::Batch& a, const CanvasMesh::Batch& b) {
+        return a.Kind == b.Kind && a.Sprite == b.Sprite && a.FirstIndex == b.FirstIndex && a.IndexCount == b.IndexCount;
+    };
+    const std::span<const Vertex> vertices = mesh.Vertices();
+    const bool isUnchanged =
+        atlasVersion == AtlasVersion && std::ranges::equal(pictures, Pictures) &&
+        std::ranges::equal(mesh.Indices(), Indices) && std::ranges::equal(mesh.Batches(), Batches, isSameBatch) &&
+        vertices.size() == Vertices.size() && std::memcmp(vertices.data(), Vertices.data(), vertices.size_bytes()) == 0;
+    if (isUnchanged) return true;
+
+    AtlasVersion = atlasVersion;
+    Pictures.assign(pictures.begin(), pictures.end());
+    Indices.assign(mesh.Indices().begin(), mesh.Indices().end());
+    Batches.assign(mesh.Batches().begin(), mesh.Batches().end());
+    Vertices.assign(vertices.begin(), vertices.end());
+    IsDrawn = false;
+    return false;
+}
+
+void CanvasPainter::StillOverlay::CoverWhatIsDrawn(const CanvasMesh& mesh, Vector2 screen) {
+    const glm::ivec2 cells = glm::ivec2(glm::ceil(screen / float{kCoverCell}));
+    Cells.assign(static_cast<size_t>(cells.x) * cells.y, 0);
+    const std::span<const Vertex> vertices = mesh.Vertices();
+    const std::span<const uint32_t> indices = mesh.Indices();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vector2 least(vertices[indices[i]].Position);
+        Vector2 most = least;
+        for (size_t corner = 1; corner < 3; ++corner) {
+            least = glm::min(least, Vector2(vertices[indices[i + corner]].Position));
+            most = glm::max(most, Vector2(vertices[indices[i + corner]].Position));
+        }
+        const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(least / float{kCoverCell})), glm::ivec2(0), cells - 1);
+        const glm::ivec2 to = glm::clamp(glm::ivec2(glm::floor(most / float{kCoverCell})), glm::ivec2(0), cells - 1);
+        for (int y = from.y; y <= to.y; ++y) {
+            std::fill_n(&Cells[static_cast<size_t>(y) * cells.x + from.x], to.x - from.x + 1, 1);
+        }
+    }
+
+    // A quad for each run of cells in a row.
+    Cover.clear();
+    CoverIndices.clear();
+    for (int y = 0; y < cells.y; ++y) {
+        for (int x = 0; x < cells.x; ++x) {
+            if (!Cells[static_cast<size_t>(y) * cells.x + x]) continue;
+            const int start = x;
+            while (x + 1 < cells.x && Cells[static_cast<size_t>(y) * cells.x + x + 1]) ++x;
+            const Vector2 low = Vector2(start, y) * float{kCoverCell};
+            const Vector2 high = glm::min(Vector2(x + 1, y + 1) * float{kCoverCell}, screen);
+            const auto first = static_cast<uint32_t>(Cover.size());
+            for (const Vector2& corner : {low, Vector2(high.x, low.y), high, Vector2(low.x, high.y)}) {
+                Cover.push_back({.Position = Vector3(corner, 0)});
+            }
+            for (const uint32_t offset : {0, 1, 2, 0, 2, 3}) CoverIndices.push_back(first + offset);
+        }
+    }
 }
 
 void CanvasPainter::Submit(const CanvasMesh& mesh, const Matrix4& toClip,

@@ -31,6 +31,8 @@ public:
     /// draws them first if need be, which changes all GL state and leaves the window bound: ask before setting up a
     /// pass.
     const Gpu::Texture* Pixels();
+    /// The frame in which `Pixels` last drew them.
+    int64_t DrawnInFrame() const { return _drawnInFrame; }
 
 private:
     friend class Camera;

@@ -1,5 +1,6 @@
 #include <stb/stb_image.h>
 
+#include "engine/canvas/Image.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/MeshRenderer.h"
@@ -155,6 +156,27 @@ TEST_F(DrawingTest, ImagesShowPortraitsAndWhatACameraSees) {
     Find("Sitter").SetActive(false);
     Frames();
     EXPECT_TRUE(IsNear(Pixel(300), {0, 0, 1}));
+}
+
+TEST_F(DrawingTest, TheOverlayShowsEachChangeThoughItIsKeptWhileItStaysTheSame) {
+    Load(R"(
+- {Camera: {}}
+- {at: [0, 0, 9], MeshRenderer: {size: [30, 30, 1], color: 0000ff, glow: 1}}
+- Canvas: {}
+  children:
+    - {name: Patch, RectTransform: {size: [100, 100]}, Image: {color: ff0000}}
+)");
+    // The first drawing of a change, the one that keeps it, and one that copies what was kept.
+    constexpr int kDrawings = 3;
+    for (const Vector3& color : {Vector3(1, 0, 0), Vector3(0, 1, 0)}) {
+        Find<Image>("Patch").SetColor({color.x, color.y, color.z});
+        for (int i = 0; i < kDrawings; ++i) {
+            EXPECT_TRUE(IsNear(Pixel(), color));
+            EXPECT_TRUE(IsNear(Pixel(200, 100), {0, 0, 1}));
+        }
+    }
+    Find("Patch").SetActive(false);
+    for (int i = 0; i < kDrawings; ++i) EXPECT_TRUE(IsNear(Pixel(), {0, 0, 1}));
 }
 
 }  // namespace
