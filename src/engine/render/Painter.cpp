@@ -87,15 +87,15 @@ void Painter::PaintWorld(const View& view, const Lighting& light) {
     Gather(view, light, true);
     FitBudget();
     _fringes.Clear();
-    _fringes.Use({.IsShadowed = true});
 
-    // Many pixels in few triangles come first, so that a software driver fills them while the rest is got ready.
+    // Many pixels in few triangles come first, so that a software driver fills them while the rest is got ready. The
+    // sky comes after the solids, which hide much of it.
     Fill(_broad, _broadItems, view, true);
     Paint(_broad, false);
-    PaintSky(view, light);
     HandOver();
     Fill(_solids, _solidItems, view, true);
     Paint(_solids, false);
+    PaintSky(view, light);
     HandOver();
     Paint(_fringes, true);
 
@@ -223,7 +223,10 @@ void Painter::Fill(Batch& batch, std::span<Item> items, const View& view, bool a
         batch.AddSurface(renderer, mesh, renderer.Object().DrawnMatrix(), view.Position);
         const float shortest = kShortestFringe / (FinenessOf(item) * FinenessOf(item));
         const bool isLarge = item.PixelsPerUnit * Length(renderer.Form().Size) > 3 * shortest;
-        if (addsFringes && isLarge) batch.AddFringeTo(_fringes, mesh, view, shortest);
+        if (!addsFringes || !isLarge) continue;
+        // A fringe is shadowed where its mesh is: elsewhere, looking up the shadow would be wasted on every pixel.
+        _fringes.Use({.IsShadowed = item.State.IsShadowed});
+        batch.AddFringeTo(_fringes, mesh, view, shortest);
     }
 }
 
