@@ -140,18 +140,28 @@ void CanvasPainter::Rehearse() {
     };
     for (const Shading shading : {Shading::Panel, Shading::Glyph, Shading::Flat}) draw(shading, _gpu->Atlas);
     if (glIsEnabled(GL_DEPTH_TEST)) return;
-    _gpu->Copy.Use();
-    _gpu->Geometry.Draw(0, 3);
+
+    // The still overlay is drawn into a picture of the screen, whose sides are seldom powers of two.
+    const Gpu::Texture still(24, 24, Gpu::Texture::Format::Rgba);
+    const Gpu::Target stillTarget(still);
+    stillTarget.Bind();
+    for (const Shading shading : {Shading::Panel, Shading::Glyph, Shading::Flat}) draw(shading, _gpu->Atlas);
 
     // A software driver has other code for a side that is a power of two, and for a texture with mipmaps.
     for (const Vector2& size : {Vector2(16, 16), Vector2(24, 24), Vector2(24, 16)}) {
         Gpu::Texture picture(ToInt(size.x), ToInt(size.y), Gpu::Texture::Format::Rgba);
         Gpu::Target(size * 2.f).ResolveInto(Gpu::Target(picture));
-        Gpu::Target::BindWindow(size);
-        draw(Shading::Picture, picture);
-        picture.MakeMipmaps();
-        draw(Shading::Picture, picture);
+        for (const bool hasMipmaps : {false, true}) {
+            if (hasMipmaps) picture.MakeMipmaps();
+            stillTarget.Bind();
+            draw(Shading::Picture, picture);
+            Gpu::Target::BindWindow(size);
+            draw(Shading::Picture, picture);
+        }
     }
+    still.Bind();
+    _gpu->Copy.Use();
+    _gpu->Geometry.Draw(0, 3);
 }
 
 void CanvasPainter::DrawWorld(const View& view) {
