@@ -59,12 +59,13 @@ std::span<Collider*> Overlap(const Solid& solid, std::span<Collider*> room, Laye
 
 }  // namespace
 
-std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float distance, LayerMask mask, Triggers triggers) {
-    return SphereCast(origin, 0, direction, distance, mask, triggers);
+std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float distance, LayerMask mask, Triggers triggers,
+                              float leastWidth) {
+    return SphereCast(origin, 0, direction, distance, mask, triggers, leastWidth);
 }
 
 std::optional<RayHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float distance, LayerMask mask,
-                                 Triggers triggers) {
+                                 Triggers triggers, float leastWidth) {
     direction = Normalized(direction);
     if (IsZero(direction)) return std::nullopt;
     distance = std::min(distance, kLongestCast);
@@ -75,6 +76,7 @@ std::optional<RayHit> SphereCast(Vector3 origin, float radius, Vector3 direction
     const auto reaches = [&](const Bounds& box) { return Crosses(box.Grown(radius), origin, direction, distance); };
     FreshIndex().Search(reaches, [&](const Proxy& proxy) {
         if (!IsWanted(proxy, mask, triggers) || proxy.Shape.NearestTo(sphere).Gap < 0) return;
+        if (2 * std::max(proxy.Bounds.Extents.x, proxy.Bounds.Extents.z) < leastWidth) return;
         const std::optional<Touch> touch = proxy.Shape.SweptBy(sphere, direction, distance);
         if (!touch || (best && std::pair(best->Distance, bestId) < std::pair(touch->Distance, proxy.Id))) return;
         best = {proxy.Owner, touch->Point, touch->Normal, touch->Distance};

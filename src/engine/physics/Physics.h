@@ -25,11 +25,14 @@ namespace Physics {
 
 inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
-/// The direction may have any length. Neither cast sees a collider that it starts inside.
+/// The direction may have any length. Neither cast sees a collider that it starts inside, nor one whose box is
+/// narrower than `leastWidth` both along x and along z (a post or a crate, which a camera may look through).
 std::optional<RayHit> Raycast(Vector3 origin, Vector3 direction, float distance = kUnlimited,
-                              LayerMask mask = LayerMask::All(), Triggers triggers = Triggers::Include);
+                              LayerMask mask = LayerMask::All(), Triggers triggers = Triggers::Include,
+                              float leastWidth = 0);
 std::optional<RayHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float distance = kUnlimited,
-                                 LayerMask mask = LayerMask::All(), Triggers triggers = Triggers::Include);
+                                 LayerMask mask = LayerMask::All(), Triggers triggers = Triggers::Include,
+                                 float leastWidth = 0);
 
 /// Whether anything touches the sphere.
 bool CheckSphere(Vector3 center, float radius, LayerMask mask = LayerMask::All(),

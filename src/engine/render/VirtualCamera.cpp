@@ -15,6 +15,19 @@ constexpr float kLongestLag = 1.5f;
 constexpr float kLensRadius = 0.3f;
 constexpr float kLeastDistance = 0.8f;
 constexpr float kBackingOutTime = 0.25f;
+/// A boom this share of the distance long leaves room to see.
+constexpr float kRoomyShare = 0.7f;
+/// Rising over what stands behind is tried in steps of so many degrees, up to the highest pitch.
+constexpr float kLiftStep = 6;
+constexpr float kHighestPitch = 78;
+/// A higher boom is chosen over a lower only when it is this much longer.
+constexpr float kWorthLifting = 0.5f;
+constexpr float kSettlingTime = 0.5f;
+/// Where the subject's body must be in sight of the camera, as a share of its height: below its middle, so that most of
+/// it shows.
+constexpr float kSeenHeight = 0.4f;
+/// Colliders narrower than this are posts and crates, which the camera looks past, seeing through them.
+constexpr float kNarrowest = 2;
 /// The shake at a gain of 1, in degrees.
 constexpr float kShakeAngle = 1.6f;
 
@@ -54,6 +67,8 @@ void ChaseCamera::Describe(Schema<ChaseCamera>& schema) {
     schema.Field("offset", &ChaseCamera::_offset);
     schema.Field("damping", &ChaseCamera::_damping);
     schema.Field("obstacles", &ChaseCamera::_obstacles);
+    schema.Field("subject", &ChaseCamera::_subject);
+    schema.Field("subjectHeight", &ChaseCamera::_subjectHeight);
 }
 
 void ChaseCamera::OnEnable() {
@@ -63,17 +78,22 @@ void ChaseCamera::OnEnable() {
 
 Viewpoint ChaseCamera::Aim() {
     if (!Follow) return VirtualCamera::Aim();
-    Track(Vector3(Follow->DrawnMatrix()[3]) + _offset);
+    const bool isFollowing = Track(Vector3(Follow->DrawnMatrix()[3]) + _offset);
 
     const Quaternion heading = Heading();
-    const Vector3 back = heading * -kForward;
+    // It rises at once, since a boom that has to catch up is pulled in meanwhile, and settles back slowly.
+    const float lift = WantedLift(heading);
+    _lift = isFollowing && lift < _lift ? Lerp(_lift, lift, CatchUpShare(kSettlingTime)) : lift;
+    const Quaternion raised = heading * About(kRight, _lift);
+    const Vector3 back = raised * -kForward;
     const float free = FreeDistance(back);
     _reach = std::min(free, Lerp(_reach, free, CatchUpShare(kBackingOutTime)));
-    return {_pivot + back * _reach, heading, _fieldOfView};
+    return {_pivot + back * _reach, raised, _fieldOfView};
 }
 
-void ChaseCamera::Track(Vector3 target) {
-    if (!_isTracking || Distance(_lastTarget, target) > kTeleport) {
+bool ChaseCamera::Track(Vector3 target) {
+    const bool isFollowing = _isTracking && Distance(_lastTarget, target) <= kTeleport;
+    if (!isFollowing) {
         _pivot = target;
         _reach = _distance;
     }
@@ -81,12 +101,35 @@ void ChaseCamera::Track(Vector3 target) {
     _lastTarget = target;
     for (int axis = 0; axis < 3; ++axis) _pivot[axis] = Lerp(_pivot[axis], target[axis], CatchUpShare(_damping[axis]));
     _pivot = target + ClampLength(_pivot - target, kLongestLag);
+    return isFollowing;
+}
+
+float ChaseCamera::WantedLift(Quaternion heading) const {
+    const float pitch = -std::asin(std::clamp((heading * kForward).y, -1.f, 1.f)) * kRadiansToDegrees;
+    float best = 0;
+    std::pair<bool, float> bestView{false, 0};
+    for (float lift = 0; lift == 0 || pitch + lift <= kHighestPitch; lift += kLiftStep) {
+        const Vector3 back = heading * About(kRight, lift) * -kForward;
+        const float free = FreeDistance(back);
+        const bool seesSubject = SeesSubjectFrom(_pivot + back * free);
+        if (seesSubject && free >= kRoomyShare * _distance) return lift;
+        if (std::pair(seesSubject, free - kWorthLifting) > bestView)
+            std::tie(best, bestView) = std::pair(lift, std::pair(seesSubject, free));
+    }
+    return best;
+}
+
+bool ChaseCamera::SeesSubjectFrom(Vector3 eye) const {
+    if (!_subject) return true;
+    const Vector3 body = Vector3(_subject->DrawnMatrix()[3]) + kUp * (_subjectHeight * kSeenHeight);
+    return !Physics::Raycast(eye, body - eye, Distance(eye, body), _obstacles, Triggers::Ignore, kNarrowest);
 }
 
 float ChaseCamera::FreeDistance(Vector3 direction) const {
     // A sphere does not see a wall that it touches from the start; the ray does.
-    const auto swept = Physics::SphereCast(_pivot, kLensRadius, direction, _distance, _obstacles, Triggers::Ignore);
-    const auto struck = Physics::Raycast(_pivot, direction, _distance, _obstacles, Triggers::Ignore);
+    const auto swept =
+        Physics::SphereCast(_pivot, kLensRadius, direction, _distance, _obstacles, Triggers::Ignore, kNarrowest);
+    const auto struck = Physics::Raycast(_pivot, direction, _distance, _obstacles, Triggers::Ignore, kNarrowest);
     const float free =
         std::min(swept ? swept->Distance : _distance, struck ? struck->Distance - kLensRadius : _distance);
     return std::max(free, kLeastDistance);

@@ -28,7 +28,8 @@ protected:
     float _fieldOfView = kUsualFieldOfView;
 };
 
-/// Stays behind `Follow`, turned as that is turned, and pulls in before a wall can hide it.
+/// Stays behind `Follow`, turned as that is turned. Where a wall stands behind, or between it and its subject, it rises
+/// over that and looks down, and only pulls in when rising does not help; it looks past posts and crates.
 class ChaseCamera : public VirtualCamera {
 public:
     static void Describe(Schema<ChaseCamera>& schema);
@@ -39,18 +40,25 @@ protected:
     virtual Quaternion Heading() const { return Follow->Rotation(); }
 
 private:
-    void Track(Vector3 target);
+    /// False when the target has just come, or has jumped, so that the camera cuts to it.
+    bool Track(Vector3 target);
+    /// The pitch, in degrees, to add to the heading's for room to see.
+    float WantedLift(Quaternion heading) const;
+    bool SeesSubjectFrom(Vector3 eye) const;
     float FreeDistance(Vector3 direction) const;
 
     float _distance = 7;
     Vector3 _offset;                        ///< From `Follow` to the point in the middle of the screen.
     Vector3 _damping{0.04f, 0.16f, 0.04f};  ///< Seconds by which it trails along each axis.
     LayerMask _obstacles;
+    Ref<SceneObject> _subject;    ///< Whom it shows, standing on this object's origin,
+    float _subjectHeight = 1.5f;  ///< and this tall.
 
     bool _isTracking = false;
     Vector3 _lastTarget;
     Vector3 _pivot;
     float _reach = 0;
+    float _lift = 0;
 };
 
 /// Circles `Follow` by two axis values of its own.

@@ -42,12 +42,14 @@ TEST_F(CameraTest, BlendsToTheHighestPriorityAndBackWhenThatGoes) {
     EXPECT_EQ(Eye().x, 2);
 }
 
+// Under a roof, where rising over the wall cannot help.
 TEST_F(CameraTest, PullsInBeforeAWallAtOnceAndBacksOutSlowly) {
     Load(R"(
 - {Camera: {}}
 - {name: Target}
 - {ChaseCamera: {follow: /Target, obstacles: Ground}}
 - {name: Wall, active: false, layer: Ground, at: [0, 0, -3.5], BoxCollider: {size: [9, 9, 1]}}
+- {name: Roof, layer: Ground, at: [0, 1.5, 0], BoxCollider: {size: [20, 1, 20]}}
 )");
     Frames();
     EXPECT_NEAR(Eye().z, -7, 0.01f);
@@ -59,6 +61,42 @@ TEST_F(CameraTest, PullsInBeforeAWallAtOnceAndBacksOutSlowly) {
     EXPECT_GT(Eye().z, -4);
     Wait(2);
     EXPECT_NEAR(Eye().z, -7, 0.05f);
+}
+
+TEST_F(CameraTest, RisesOverWhatStandsBehindOrHidesTheSubjectAndLooksPastPosts) {
+    Load(R"(
+- {Camera: {}}
+- {name: Subject, children: [{name: Target, at: [0, 2.3, 0], rotate: [17, 0, 0]}]}
+- {ChaseCamera: {follow: /Subject/Target, subject: /Subject, obstacles: Ground}}
+- {name: Hedge, active: false, layer: Ground, at: [0, 0, -1.2], BoxCollider: {size: [8, 2.6, 1.2], center: [0, 1.3, 0]}}
+- {name: Post, active: false, layer: Ground, at: [0, 0, -3], BoxCollider: {size: [0.6, 6, 0.6], center: [0, 3, 0]}}
+- {name: Wall, active: false, layer: Ground, at: [0, 0, -1.5], BoxCollider: {size: [8, 1.6, 0.4], center: [0, 0.8, 0]}}
+)");
+    Frames();
+    const Vector3 behind = Eye();
+    const auto gap = [] { return Distance(Eye(), Vector3(0, 1.5f, 0)); };
+    EXPECT_NEAR(behind.z, -6.69f, 0.01f);
+
+    // A hedge just behind: the camera goes up and looks down, as far away as before.
+    Find("Hedge").SetActive(true);
+    Frames();
+    EXPECT_GT(Eye().y, 6);
+    EXPECT_GT(gap(), 6);
+    Find("Hedge").SetActive(false);
+    Wait(3);
+    EXPECT_LT(Distance(Eye(), behind), 0.05f);
+
+    // A post is looked past.
+    Find("Post").SetActive(true);
+    Frames();
+    EXPECT_LT(Distance(Eye(), behind), 0.05f);
+
+    // A low wall that hides the subject's body, though it stands below the boom.
+    Find("Post").SetActive(false);
+    Find("Wall").SetActive(true);
+    Frames();
+    EXPECT_GT(Eye().y, behind.y + 0.5f);
+    EXPECT_GT(gap(), 5);
 }
 
 TEST_F(CameraTest, FollowsPhysicsStepsEvenlyAndDoesNotSmearATeleport) {
