@@ -8,6 +8,7 @@
 #include "engine/canvas/CanvasWalk.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sight.h"
 #include "engine/world/Engine.h"
 
 namespace hop {
@@ -100,11 +101,24 @@ void main() {
 /// The still overlay is copied in squares of so many pixels that hold anything.
 constexpr int kCoverCell = 32;
 
-void AddCanvas(const Canvas& canvas, CanvasMesh& mesh) {
-    WalkCanvas(canvas, Pose::Animated, [&](const SceneObject& object, const Placement& placement) {
+void AddCanvas(const Canvas& canvas, CanvasMesh& mesh, float opacity = 1) {
+    WalkCanvas(canvas, Pose::Animated, [&](const SceneObject& object, Placement placement) {
+        placement.Alpha *= opacity;
         ForEachWidget(object, [&](const Widget& widget) { widget.Draw(mesh, placement); });
     });
     mesh.Finish();
+}
+
+/// What a world canvas keeps of its opacity, so as not to hide whom the camera keeps in sight. Its panels lie on one
+/// another and each is faded, so it fades as far again.
+float OpacityOf(const Canvas& canvas, const Matrix4& toWorld) {
+    Sight& sight = PerRun<Sight>();
+    const Vector2 size = canvas.RootPlacement().Size;
+    const Matrix4 box = toWorld * Compose({}, {}, {size, 1});
+    const Vector4 sphere{Vector3(toWorld[3]), Length(Vector3(box[0]) + Vector3(box[1])) / 2};
+    if (!sight.Concerns(&canvas, sphere)) return 1;
+    const float opacity = sight.OpacityOf(&canvas, canvas.Object(), sphere, box);
+    return opacity * opacity;
 }
 
 }  // namespace
@@ -177,7 +191,7 @@ void CanvasPainter::DrawWorld(const View& view) {
         Matrix4 toWorld = _inView[i]->ToWorld(view.Rotation);
         toWorld[3] += Vector4(view.Up * lifts[i], 0);
         _worldMesh.SetTransform(toWorld);
-        AddCanvas(*_inView[i], _worldMesh);
+        AddCanvas(*_inView[i], _worldMesh, OpacityOf(*_inView[i], toWorld));
     }
     Submit(_worldMesh, view.WorldToClip, {});
 }

@@ -67,11 +67,11 @@ Gpu::Rgba Batch::Premultiplied(Color color, bool isAdditive) {
     return Color{color.R * color.A, color.G * color.A, color.B * color.A, isAdditive ? 0 : color.A};
 }
 
-Batch::Vertex Batch::Painted(const Material& material, Color color) {
+Batch::Vertex Batch::Painted(const Material& material, Color color, float opacity) {
     const Texture& texture = material.BaseMap;
     const Color paper = color * texture.Paper;
     const Color ink = Lerp(paper, texture.Ink.WithAlpha(color.A), texture.Ink.A * material.FoamSpread);
-    const float fade = Clamp01(material.Fade);
+    const float fade = Clamp01(material.Fade) * opacity;
     return {.Paper = Premultiplied(paper.WithAlpha(paper.A * fade), material.IsAdditive),
             .Ink = Premultiplied(ink.WithAlpha(ink.A * fade), material.IsAdditive),
             .Glow = Gpu::Rgba::Byte(material.Glow),
@@ -82,7 +82,8 @@ Vector2 Batch::PatternShift(const Material& material) {
     return glm::fract(material.TextureOffset + material.BaseMap.Scroll * Time::Now());
 }
 
-void Batch::AddSurface(const MeshRenderer& renderer, const Mesh& mesh, const Matrix4& matrix, Vector3 eye) {
+void Batch::AddSurface(const MeshRenderer& renderer, const Mesh& mesh, const Matrix4& matrix, Vector3 eye,
+                       float opacity) {
     const Form& form = renderer.Form();
     const Material& material = renderer.Material();
     const Fitting fitting(mesh, form);
@@ -97,9 +98,10 @@ void Batch::AddSurface(const MeshRenderer& renderer, const Mesh& mesh, const Mat
     // The middle of a repeat lies on the middle of the mesh.
     const Vector2 shift = PatternShift(material) + 0.5f;
 
-    const Vertex top = Painted(material, material.Color);
+    const Vertex top = Painted(material, material.Color, opacity);
     const Vertex bottom =
-        material.Bottom ? Painted(material, material.Bottom->WithAlpha(material.Bottom->A * material.Color.A)) : top;
+        material.Bottom ? Painted(material, material.Bottom->WithAlpha(material.Bottom->A * material.Color.A), opacity)
+                        : top;
 
     Vertex* vertex = MakeRoom(mesh.Points.size(), mesh.Triangles.size() * 3);
     for (const Mesh::Point& point : mesh.Points) {

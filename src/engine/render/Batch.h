@@ -46,8 +46,9 @@ public:
     /// What is added from now on is drawn in this state.
     void Use(State state);
 
-    /// Adds the triangles of a mesh that face the eye.
-    void AddSurface(const MeshRenderer& renderer, const Mesh& mesh, const Matrix4& matrix, Vector3 eye);
+    /// Adds the triangles of a mesh that face the eye, with its opacity multiplied by `opacity`.
+    void AddSurface(const MeshRenderer& renderer, const Mesh& mesh, const Matrix4& matrix, Vector3 eye,
+                    float opacity = 1);
     /// The same, with nothing but their positions.
     void AddBare(const MeshRenderer& renderer, const Mesh& mesh, const Matrix4& matrix, Vector3 eye);
     /// Smooths the outline of the mesh just added, by adding to another batch a strip that fades out over one pixel.
@@ -60,7 +61,7 @@ public:
     void Draw(const Run& run) const { _geometry.Draw(run.FirstIndex, run.IndexCount); }
 
     /// A vertex in a material's colours, with `color` standing for the material's own.
-    static Vertex Painted(const Material& material, Color color);
+    static Vertex Painted(const Material& material, Color color, float opacity = 1);
     static Gpu::Rgba Premultiplied(Color color, bool isAdditive);
     /// How far a material's pattern has moved by now, in repeats.
     static Vector2 PatternShift(const Material& material);

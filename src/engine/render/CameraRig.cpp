@@ -2,7 +2,9 @@
 
 #include <glm/common.hpp>
 
+#include "engine/base/PerRun.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sight.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/world/Engine.h"
 #include "engine/world/Time.h"
@@ -32,7 +34,9 @@ void CameraRig::Steer() {
     if (!camera) return;
     camera->_shake = {};
     VirtualCamera* shot = Showing();
-    if (!shot) return;
+    Sight& sight = PerRun<Sight>();
+    if (!shot) return sight.Keep(nullptr, 0);
+    shot->KeepInSight(sight);
 
     SceneObject& object = camera->Object();
     const Viewpoint goal = shot->Aim();

@@ -6,6 +6,7 @@
 #include "engine/render/EffectQuads.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/Sight.h"
 
 namespace hop {
 namespace {
@@ -36,6 +37,11 @@ constexpr float kFloorFlatness = 4;
 
 /// The groups of broad meshes, in the order in which they are drawn.
 enum BroadGroup { kFloors, kBulk, kSeas };
+
+/// The cube of side 1 about the origin, placed where the mesh's box is drawn.
+Matrix4 BoxOf(const MeshRenderer& renderer) {
+    return renderer.Object().DrawnMatrix() * Compose(renderer.Center(), {}, renderer.Form().Size);
+}
 
 /// How high a mesh's box stands in the world.
 float HeightOf(const MeshRenderer& renderer) {
@@ -84,7 +90,8 @@ void Painter::PaintWorld(const View& view, const Lighting& light) {
     if (!_isSoftware || !_shadows.IsRecentFor(view)) _shadows.Cast(view, light.TowardsSun());
     Gpu::Target::BindWindow(view.Size);
     Begin(view, light, light.Horizon.WithAlpha(1));
-    Gather(view, light, true);
+    PerRun<Sight>().LookFrom(view.Position);
+    Gather(view, light, true, &PerRun<Sight>());
     FitBudget();
     _fringes.Clear();
 
@@ -173,16 +180,20 @@ void Painter::Begin(const View& view, const Lighting& light, Color background) {
     _shading.Begin(view, light, _shadows);
 }
 
-void Painter::Gather(const View& view, const Lighting& light, bool hasShadows) {
+void Painter::Gather(const View& view, const Lighting& light, bool hasShadows, Sight* sight) {
     const Frustum sunlit(_shadows.WorldToClip());
     PerRun<RenderScene>().ForEachMeshIn(Frustum(view.WorldToClip), [&](const MeshRenderer& renderer, Vector4 bounds) {
         const bool isBeyondFog = Dot(Vector3(bounds) - view.Position, view.Forward) - bounds.w > light.Fog.y;
         if (isBeyondFog && renderer.Material().Haze >= 1) return;
-        Consider(renderer, bounds, view, hasShadows && sunlit.Touches(bounds));
+        const bool isRing = renderer.Form().Shape == Shape::Torus;
+        const bool mayFade = sight && sight->Concerns(&renderer, bounds, isRing);
+        const float opacity =
+            mayFade ? sight->OpacityOf(&renderer, renderer.Object(), bounds, BoxOf(renderer), isRing) : 1;
+        Consider(renderer, bounds, view, hasShadows && sunlit.Touches(bounds), opacity);
     });
 }
 
-void Painter::Consider(const MeshRenderer& renderer, Vector4 bounds, const View& view, bool isShadowed) {
+void Painter::Consider(const MeshRenderer& renderer, Vector4 bounds, const View& view, bool isShadowed, float opacity) {
     const Material& material = renderer.Material();
     const Form& form = renderer.Form();
     const float distance = Distance(Vector3(bounds), view.Position);
@@ -192,8 +203,8 @@ void Painter::Consider(const MeshRenderer& renderer, Vector4 bounds, const View&
     const float scale = 2 * pixels / Length(form.Size);
     const int sheet = static_cast<int>(material.BaseMap.Pattern);
     const bool isSea = form.Shape == Shape::Plane;
-    Item item{&renderer, {sheet}, scale / (1 + distance / kCoarseningDistance), distance};
-    if (material.IsSeeThrough()) {
+    Item item{&renderer, {sheet}, scale / (1 + distance / kCoarseningDistance), distance, opacity};
+    if (material.IsSeeThrough() || opacity < 1) {
         item.Group = isSea ? 0 : 1;
         item.Order = -distance;
         return _seeThroughItems.push_back(item);
@@ -220,7 +231,7 @@ void Painter::Fill(Batch& batch, std::span<Item> items, const View& view, bool a
         const MeshRenderer& renderer = *item.Renderer;
         const Mesh& mesh = MeshOf(item);
         batch.Use(item.State);
-        batch.AddSurface(renderer, mesh, renderer.Object().DrawnMatrix(), view.Position);
+        batch.AddSurface(renderer, mesh, renderer.Object().DrawnMatrix(), view.Position, item.Opacity);
         const float shortest = kShortestFringe / (FinenessOf(item) * FinenessOf(item));
         const bool isLarge = item.PixelsPerUnit * Length(renderer.Form().Size) > 3 * shortest;
         if (!addsFringes || !isLarge) continue;

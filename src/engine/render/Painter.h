@@ -10,6 +10,8 @@
 
 namespace hop {
 
+class Sight;
+
 /// Draws meshes and effects. One per run, made by the first frame that shows a world.
 class Painter {
 public:
@@ -37,12 +39,13 @@ private:
         Batch::State State;
         float PixelsPerUnit;
         float Distance;
-        int Group = 0;  ///< Groups are drawn in order, and each by rising `Order`.
+        float Opacity = 1;  ///< Less while it stands between the eye and whom the camera keeps in sight.
+        int Group = 0;      ///< Groups are drawn in order, and each by rising `Order`.
         float Order = 0;
     };
 
-    void Gather(const View& view, const Lighting& light, bool hasShadows);
-    void Consider(const MeshRenderer& renderer, Vector4 bounds, const View& view, bool isShadowed);
+    void Gather(const View& view, const Lighting& light, bool hasShadows, Sight* sight = nullptr);
+    void Consider(const MeshRenderer& renderer, Vector4 bounds, const View& view, bool isShadowed, float opacity = 1);
     float FinenessOf(const Item& item) const;
     const Mesh& MeshOf(const Item& item);
     void FitBudget();

@@ -3,6 +3,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/CameraRig.h"
+#include "engine/render/Sight.h"
 #include "engine/world/Time.h"
 
 namespace hop {
@@ -54,6 +55,10 @@ void VirtualCamera::OnDisable() {
     PerRun<CameraRig>().Remove(*this);
 }
 
+void VirtualCamera::KeepInSight(Sight& sight) const {
+    sight.Keep(nullptr, 0);
+}
+
 Viewpoint VirtualCamera::Aim() {
     const Vector3 position = Object().DrawnMatrix()[3];
     const Quaternion rotation =
@@ -89,6 +94,10 @@ Viewpoint ChaseCamera::Aim() {
     const float free = FreeDistance(back);
     _reach = std::min(free, Lerp(_reach, free, CatchUpShare(kBackingOutTime)));
     return {_pivot + back * _reach, raised, _fieldOfView};
+}
+
+void ChaseCamera::KeepInSight(Sight& sight) const {
+    sight.Keep(_subject, _subjectHeight);
 }
 
 bool ChaseCamera::Track(Vector3 target) {

@@ -5,6 +5,8 @@
 
 namespace hop {
 
+class Sight;
+
 /// A shot that the main camera can take. The live one of highest priority shows, and of equals the latest enabled.
 /// This plain kind looks from its own object.
 class VirtualCamera : public Component {
@@ -24,12 +26,15 @@ protected:
 
     /// Called once a frame while it shows.
     virtual Viewpoint Aim();
+    /// Tells whom it keeps in sight while it shows: by default nobody.
+    virtual void KeepInSight(Sight& sight) const;
 
     float _fieldOfView = kUsualFieldOfView;
 };
 
 /// Stays behind `Follow`, turned as that is turned. Where a wall stands behind, or between it and its subject, it rises
-/// over that and looks down, and only pulls in when rising does not help; it looks past posts and crates.
+/// over that and looks down, and only pulls in when rising does not help; it looks past posts and crates, and keeps its
+/// subject in sight.
 class ChaseCamera : public VirtualCamera {
 public:
     static void Describe(Schema<ChaseCamera>& schema);
@@ -37,6 +42,7 @@ public:
 protected:
     void OnEnable() override;
     Viewpoint Aim() override;
+    void KeepInSight(Sight& sight) const override;
     virtual Quaternion Heading() const { return Follow->Rotation(); }
 
 private:
@@ -51,7 +57,7 @@ private:
     Vector3 _offset;                        ///< From `Follow` to the point in the middle of the screen.
     Vector3 _damping{0.04f, 0.16f, 0.04f};  ///< Seconds by which it trails along each axis.
     LayerMask _obstacles;
-    Ref<SceneObject> _subject;    ///< Whom it shows, standing on this object's origin,
+    Ref<SceneObject> _subject;    ///< Whom it keeps in sight, standing on this object's origin,
     float _subjectHeight = 1.5f;  ///< and this tall.
 
     bool _isTracking = false;

@@ -1,0 +1,119 @@
+#include "engine/render/Sight.h"
+
+#include "engine/world/SceneObject.h"
+#include "engine/world/Time.h"
+
+namespace hop {
+namespace {
+
+/// What is larger than this is ground or a wall rather than scenery, and is not faded.
+constexpr float kLargestScenery = 3.5f;
+/// The share of its opacity that scenery keeps while it stands in the way: enough to tell where it is.
+constexpr float kKeptInWay = 0.2f;
+constexpr float kFadingOutTime = 0.1f;
+constexpr float kFadingInTime = 0.35f;
+/// The lines of sight are this thick, so that what hides an edge of the body fades too, and begins to before it does.
+constexpr float kSightRadius = 0.5f;
+/// They end this far before the body's middle, so that what stands behind it or touches it stays.
+constexpr float kBodyDepth = 0.4f;
+/// Heights on the body, as shares of it, that the eye must see.
+constexpr std::array kBodyHeights{0.15f, 0.55f, 0.95f};
+
+float SquaredDistanceToSegment(Vector3 point, Vector3 from, Vector3 to) {
+    const Vector3 along = to - from;
+    const float t = Clamp01(Ratio(Dot(point - from, along), Dot(along, along)));
+    return SquaredLength(from + along * t - point);
+}
+
+/// Whether the segment passes through the box of half size `half` about the origin.
+bool Crosses(Vector3 from, Vector3 to, Vector3 half) {
+    const Vector3 along = to - from;
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(along[axis]) < 1e-6f) {
+            if (std::abs(from[axis]) > half[axis]) return false;
+            continue;
+        }
+        const float a = (-half[axis] - from[axis]) / along[axis];
+        const float b = (half[axis] - from[axis]) / along[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter <= leave;
+}
+
+}  // namespace
+
+void Sight::Keep(SceneObject* subject, float height) {
+    _subject = subject;
+    _height = height;
+}
+
+SceneObject* Sight::Subject() const {
+    SceneObject* subject = _subject.Get();
+    return subject && subject->IsActive() ? subject : nullptr;
+}
+
+Vector3 Sight::Head() const {
+    const SceneObject* subject = Subject();
+    return subject ? Vector3(subject->DrawnMatrix()[3]) + kUp * _height : Vector3();
+}
+
+void Sight::LookFrom(Vector3 eye) {
+    const float now = Time::RealNow();
+    _step = std::clamp(now - _lastLook, 0.f, 0.1f);
+    _lastLook = now;
+    ++_drawing;
+    std::erase_if(_fadings, [this](const Fading& fading) { return fading.Drawing < _drawing - 1; });
+
+    _eye = eye;
+    const Vector3 feet = Head() - kUp * _height;
+    for (size_t i = 0; i < _body.size(); ++i) {
+        const Vector3 point = feet + kUp * (_height * kBodyHeights[i]);
+        _body[i] = point - ClampLength(point - eye, kBodyDepth);
+    }
+}
+
+bool Sight::IsNearSight(Vector4 sphere, bool isRing) const {
+    if ((sphere.w > kLargestScenery && !isRing) || !Subject()) return false;
+    const float reach = sphere.w + kSightRadius;
+    return std::ranges::any_of(
+        _body, [&](Vector3 point) { return SquaredDistanceToSegment(Vector3(sphere), _eye, point) <= reach * reach; });
+}
+
+bool Sight::Concerns(const void* thing, Vector4 sphere, bool isRing) const {
+    return IsNearSight(sphere, isRing) || std::ranges::find(_fadings, thing, &Fading::Thing) != _fadings.end();
+}
+
+bool Sight::IsInWay(const SceneObject& object, Vector4 sphere, const Matrix4& box, bool isRing) const {
+    if (!IsNearSight(sphere, isRing) || object.IsWithin(*Subject())) return false;
+
+    // In the box's own space, where it is a cube of side 1 and the lines of sight are thickened by as much.
+    if (std::abs(glm::determinant(box)) < 1e-9f) return false;
+    const Matrix4 toBox = glm::inverse(box);
+    const Vector3 stretch{Length(box[0]), Length(box[1]), Length(box[2])};
+    const Vector3 half = 0.5f + kSightRadius / glm::max(stretch, 1e-3f);
+    const Vector3 eye = toBox * Vector4(_eye, 1);
+    return std::ranges::any_of(_body, [&](Vector3 point) { return Crosses(eye, toBox * Vector4(point, 1), half); });
+}
+
+float Sight::OpacityOf(const void* thing, const SceneObject& object, Vector4 sphere, const Matrix4& box, bool isRing) {
+    const bool isInWay = IsInWay(object, sphere, box, isRing);
+    auto fading = std::ranges::find(_fadings, thing, &Fading::Thing);
+    if (fading == _fadings.end()) {
+        if (!isInWay) return 1;
+        fading = _fadings.insert(fading, {thing, 1, _drawing - 1});
+    }
+    if (fading->Drawing == _drawing) return fading->Opacity;
+
+    fading->Drawing = _drawing;
+    const float goal = isInWay ? kKeptInWay : 1;
+    const float time = isInWay ? kFadingOutTime : kFadingInTime;
+    fading->Opacity += std::clamp(goal - fading->Opacity, -_step / time, _step / time);
+    const float opacity = fading->Opacity;
+    if (opacity >= 1) _fadings.erase(fading);
+    return opacity;
+}
+
+}  // namespace hop

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Math.h"
+
+namespace hop {
+
+class SceneObject;
+
+/// Keeps the one whom the camera follows in sight. Scenery that stands between the eye and that body is drawn
+/// see-through while it does; ground and walls are larger than scenery, and the camera keeps clear of those itself.
+/// One per run.
+class Sight {
+public:
+    /// Whom the camera keeps in sight: a body standing on the object's origin, this tall. Null for nobody.
+    void Keep(SceneObject* subject, float height);
+    /// Null when nobody is kept in sight, or when that one is switched off.
+    SceneObject* Subject() const;
+    /// Where the top of the subject's body is drawn.
+    Vector3 Head() const;
+
+    /// Begins a drawing from this eye.
+    void LookFrom(Vector3 eye);
+    /// Whether something that this sphere bounds may need `OpacityOf`: it lies near a line of sight, or is fading.
+    /// A ring is thin however wide it is, and is scenery at any size.
+    bool Concerns(const void* thing, Vector4 sphere, bool isRing = false) const;
+    /// The share of its opacity that something keeps in this drawing. `sphere` bounds it, and `box` (a cube of side 1
+    /// about the origin, placed in the world) holds it. It fades out while it stands in the way, and back in after.
+    float OpacityOf(const void* thing, const SceneObject& object, Vector4 sphere, const Matrix4& box,
+                    bool isRing = false);
+
+private:
+    struct Fading {
+        const void* Thing;
+        float Opacity;
+        int64_t Drawing;  ///< The last in which it was looked at.
+    };
+
+    bool IsNearSight(Vector4 sphere, bool isRing) const;
+    bool IsInWay(const SceneObject& object, Vector4 sphere, const Matrix4& box, bool isRing) const;
+
+    Ref<SceneObject> _subject;
+    float _height = 0;
+    Vector3 _eye;
+    std::array<Vector3, 3> _body;  ///< Points from the feet to the head, which the eye must see.
+    float _step = 0;               ///< How far an opacity moves in this drawing.
+    float _lastLook = 0;
+    int64_t _drawing = 0;
+    std::vector<Fading> _fadings;
+};
+
+}  // namespace hop
