@@ -15,6 +15,10 @@ gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_
 
 add_test(NAME content.check COMMAND playtest --check)
 add_test(NAME play.same-when-drawn COMMAND "${PROJECT_SOURCE_DIR}/tests/play/same-when-drawn" $<TARGET_FILE:playtest>)
+foreach(through IN ITEMS Ingame Ingame1 Ingame2)
+    add_test(NAME "play.in-sight-${through}" COMMAND "${PROJECT_SOURCE_DIR}/tests/play/in-sight" $<TARGET_FILE:playtest>
+             "through-${through}")
+endforeach()
 
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/tests/play" tests/play/*.play)
 foreach(script IN LISTS scripts)

@@ -46,14 +46,25 @@ State Bench::Series::Summary() {
     return {{"median", Rounded(At(0.5))}, {"p99", Rounded(At(0.99))}, {"max", Rounded(At(1))}};
 }
 
-Bench::Bench(Playtest& test) : _test(test), _display(test.Display()), _wasLogKept(test.IsLogKept) {
+State Bench::Series::LowSummary(const char* lowName, double lowShare) {
+    return {{"min", Rounded(At(0))}, {lowName, Rounded(At(lowShare))}, {"median", Rounded(At(0.5))}};
+}
+
+Bench::Bench(Playtest& test, int every)
+    : _test(test), _display(test.Display()), _every(every), _wasLogKept(test.IsLogKept) {
     // The game warms up on its title screen, and draws a level once as the last step of loading it.
     Screen::WarmUp();
     Screen::Draw();
     _display.Present();
 
     test.IsLogKept = false;
-    test.FrameRunner = [this] { MeasureFrame(); };
+    test.FrameRunner = [this] {
+        if (_frames++ % _every == 0) {
+            MeasureFrame();
+        } else {
+            _test.Simulate();
+        }
+    };
     _start = Clock::now();
 }
 
@@ -81,21 +92,34 @@ void Bench::MeasureFrame() {
     _drawCalls.Add(PerRun<Gpu::Counters>().DrawCalls);
     _triangles.Add(PerRun<Gpu::Counters>().Triangles);
     if (whole > _worst) std::tie(_worst, _worstAt) = std::tie(whole, _test.CurrentLine);
+
+    // Outside the time measured: it draws the frame again.
+    if (const auto reading = _sightMeter.Read()) {
+        _playerSeen.Add(reading->Seen);
+        if (reading->Seen < _leastSeen) std::tie(_leastSeen, _leastSeenAt) = std::tie(reading->Seen, _test.CurrentLine);
+        _cameraGap.Add(reading->Gap);
+    }
 }
 
 State Bench::Report() {
     if (_whole.Count() == 0) MeasureFrame();
-    return {{"frames", _whole.Count()},
-            {"totalMs", Rounded(MillisecondsSince(_start))},
-            {"simMs", _simulation.Summary()},
-            {"frameMs", _whole.Summary()},
-            {"worstAt", _worstAt},
-            {"cpuMs", _allThreads.Summary()},
-            {"gameThreadMs", _ownThread.Summary()},
-            {"drawCalls", ToInt(_drawCalls.At(1))},
-            {"triangles", ToInt(_triangles.At(0.5))},
-            {"allocationsPerFrame", ToInt(_allocations.At(0.5))},
-            {"rssMb", ResidentMegabytes()}};
+    State report = {{"frames", _whole.Count()},
+                    {"totalMs", Rounded(MillisecondsSince(_start))},
+                    {"simMs", _simulation.Summary()},
+                    {"frameMs", _whole.Summary()},
+                    {"worstAt", _worstAt},
+                    {"cpuMs", _allThreads.Summary()},
+                    {"gameThreadMs", _ownThread.Summary()},
+                    {"drawCalls", ToInt(_drawCalls.At(1))},
+                    {"triangles", ToInt(_triangles.At(0.5))},
+                    {"allocationsPerFrame", ToInt(_allocations.At(0.5))},
+                    {"rssMb", ResidentMegabytes()}};
+    if (_playerSeen.Count() > 0) {
+        report["playerSeen"] = _playerSeen.LowSummary("p1", 0.01);
+        report["cameraGap"] = _cameraGap.LowSummary("p5", 0.05);
+        report["leastSeenAt"] = _leastSeenAt;
+    }
+    return report;
 }
 
 }  // namespace hop

@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "playtest/Playtest.h"
+#include "playtest/SightMeter.h"
 
 namespace hop {
 
 /// While it lives, every frame of the playtest is drawn, waited for and measured.
 class Bench {
 public:
-    explicit Bench(Playtest& test);
+    /// Only every so many frames are drawn and measured; the others are only run.
+    explicit Bench(Playtest& test, int every = 1);
     ~Bench();
 
     /// The figures so far. If there has been no frame, it runs one.
@@ -28,6 +30,8 @@ private:
         /// The value that this share of the frames does not exceed.
         double At(double share);
         State Summary();
+        /// The least, the value that so small a share of the frames falls below, and the median.
+        State LowSummary(const char* lowName, double lowShare);
 
     private:
         std::vector<double> _values;
@@ -37,6 +41,8 @@ private:
 
     Playtest& _test;
     Window& _display;
+    int _every;
+    int64_t _frames = 0;
     bool _wasLogKept;
     Clock::time_point _start;
 
@@ -47,6 +53,11 @@ private:
     Series _drawCalls;
     Series _triangles;
     Series _allocations;
+    SightMeter _sightMeter;
+    Series _playerSeen;
+    Series _cameraGap;
+    double _leastSeen = 2;  /// More than any share, so that the first frame sets it.
+    std::string _leastSeenAt;
     double _worst = 0;
     std::string _worstAt;
 };

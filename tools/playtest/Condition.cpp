@@ -50,6 +50,9 @@ State ReadState(const Playtest& test, std::string_view path, const Line& line) {
     State state;
     if (first.starts_with('@')) {
         state = Describe(Playtest::FindObject(first.substr(1), line));
+    } else if (first == "bench") {
+        if (!test.LastBench) line.Fail("no bench has run");
+        state = *test.LastBench;
     } else {
         const auto section =
             std::ranges::find_if(test.Sections, [&](const auto& entry) { return entry.first == first; });

@@ -43,6 +43,8 @@ public:
 
     /// Runs one frame, unless the app is in the background.
     void Frame();
+    /// What the last `bench` printed, which conditions read as `bench`.
+    std::unique_ptr<State> LastBench;
     /// When set, it is called for each frame in place of `Simulate`.
     std::function<void()> FrameRunner;
     void Simulate() { _run->Frame(_frameTime); }

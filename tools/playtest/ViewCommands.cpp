@@ -22,13 +22,16 @@ void Shot(Playtest& test, Line& line) {
 
 void Measure(Playtest& test, Line& line) {
     if (test.FrameRunner) line.Fail("a bench is running already");
-    Bench bench(test);
+    const int every = line.Take("every") ? ToInt(line.Number()) : 1;
+    if (every < 1) line.Fail("'every' needs a count of 1 or more");
+    Bench bench(test, every);
     if (test.Commands.contains(std::string(line.Peek()))) {
         test.RunLine(line);
     } else {
         test.Wait(line.Number());
     }
-    std::cout << Print(bench.Report()) << std::endl;
+    test.LastBench = std::make_unique<State>(bench.Report());
+    std::cout << Print(*test.LastBench) << std::endl;
 }
 
 }  // namespace

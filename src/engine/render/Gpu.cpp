@@ -36,11 +36,10 @@ Handle Compile(GLenum stage, std::string_view defines, std::string_view source) 
     return shader;
 }
 
-Handle MakeStorage(GLenum attachment, GLenum format, glm::ivec2 size) {
-    constexpr int kSamples = 4;
+Handle MakeStorage(GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
     Handle storage = Make<glGenRenderbuffers, glDeleteRenderbuffers>();
     glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
     return storage;
 }
@@ -163,10 +162,10 @@ Target::Target(const Texture& texture)
     glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture._texture, 0);
 }
 
-Target::Target(Vector2 size) : _framebuffer(Make<glGenFramebuffers, glDeleteFramebuffers>()), _size(size) {
+Target::Target(Vector2 size, int samples) : _framebuffer(Make<glGenFramebuffers, glDeleteFramebuffers>()), _size(size) {
     Bind();
-    _color = MakeStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-    _depth = MakeStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+    _color = MakeStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    _depth = MakeStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
 }
 
 void Target::Bind() const {

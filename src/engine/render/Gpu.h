@@ -99,8 +99,8 @@ class Target {
 public:
     /// Draws into a colour or a depth texture, and has nothing else.
     explicit Target(const Texture& texture);
-    /// Has colour and depth of its own, with several samples a pixel.
-    explicit Target(Vector2 size);
+    /// Has colour and depth of its own, with so many samples a pixel (0 for one that can be read back).
+    explicit Target(Vector2 size, int samples = 4);
 
     /// Also sets the viewport.
     void Bind() const;

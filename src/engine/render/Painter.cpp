@@ -90,6 +90,7 @@ void Painter::PaintWorld(const View& view, const Lighting& light) {
     if (!_isSoftware || !_shadows.IsRecentFor(view)) _shadows.Cast(view, light.TowardsSun());
     Gpu::Target::BindWindow(view.Size);
     Begin(view, light, light.Horizon.WithAlpha(1));
+    _holdsWorld = true;
     PerRun<Sight>().LookFrom(view.Position);
     Gather(view, light, true, &PerRun<Sight>());
     FitBudget();
@@ -164,6 +165,7 @@ void Painter::FitBudget() {
 
 void Painter::Begin(const View& view, const Lighting& light, Color background) {
     _fineness = 1;
+    _holdsWorld = false;
     _broadItems.clear();
     _solidItems.clear();
     _seeThroughItems.clear();

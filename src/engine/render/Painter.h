@@ -26,6 +26,19 @@ public:
     /// time to cast the shadows of the next frames; nobody sees that they are a frame or two old.
     void PrepareNextFrame(const View& view, const Lighting& light);
 
+    // What the last `PaintWorld` handed to the driver, for another look at the same frame. A picture painted since
+    // has taken its place when `HoldsWorld` is false.
+    bool HoldsWorld() const { return _holdsWorld; }
+    std::array<const Batch*, 2> Solids() const { return {&_broad, &_solids}; }
+    const Batch& SeeThrough() const { return _seeThrough; }
+    /// Calls `visit(const MeshRenderer&, const Mesh&)` for each mesh drawn, with the detail at which it was drawn.
+    template <class F>
+    void ForEachDrawn(F visit) {
+        for (const auto* items : {&_broadItems, &_solidItems, &_seeThroughItems}) {
+            for (const Item& item : *items) visit(*item.Renderer, MeshOf(item));
+        }
+    }
+
     /// Binds a corner of the target on which all pictures are drawn in turn, with smooth edges.
     const Gpu::Target& UseEasel(Vector2 size);
     // These two draw in studio light, on nothing, into the target that is bound.
@@ -64,6 +77,7 @@ private:
 
     bool _isSoftware = Gpu::IsSoftware();
     float _fineness = 1;  ///< Below 1 when the view is so crowded that its meshes must be coarser.
+    bool _holdsWorld = false;
 
     std::vector<Item> _broadItems;  ///< Solids that cover much of the screen.
     std::vector<Item> _solidItems;  ///< The other solids.
