@@ -18,6 +18,7 @@
 #include "level/looks/Billboards.h"
 #include "level/looks/CameraShake.h"
 #include "level/looks/MaterialEffects.h"
+#include "level/looks/Passenger.h"
 #include "level/looks/RandomLooks.h"
 #include "level/looks/SpawnDeadExplosion.h"
 #include "level/movers/ActionScale.h"
@@ -66,7 +67,7 @@ void AddLevelTypes(TypeRegistry& types) {
               TriggerDamageCaused, WaterAttack>();
     types.Add<FollowCamera, FollowTarget, UILooAt, UIArrowHere, UIAim, CameraShake, TextureScrolling, ChangeMaterial,
               WaterSetFoam, AutoAssignMaterials, PerformanceWithMPB, RandomObject, RandomImage, RandomMaterials,
-              SpawnDeadExplosion>();
+              SpawnDeadExplosion, Passenger>();
     types.Add<ActionScale, MoveToPath, ObjSpawnMoveToPath, MovingPlatform, PathMove, TrapRotation, RotateAuto,
               ActionRotate, TrapMovement, ActionMove, MoveShuttle, MoveTween, HolderMovingPlatform>();
     types.Add<Chest, Coin, CoinPooler, CoinSpawnActive, BreakCoin, BoosterMap, ShopOpen, TriggerBuyItem>();
