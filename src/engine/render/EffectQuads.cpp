@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Patterns.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/Sight.h"
 
 namespace hop {
 namespace {
@@ -28,7 +29,10 @@ void AddLook(Batch& batch, ParticleLook look, Vector3 center, Vector3 right, Vec
     batch.AddQuad({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
 }
 
-void AddParticles(Batch& batch, const ParticleSystem& system, const View& view, const Frustum& frustum, float reach) {
+void AddParticles(Batch& batch, const ParticleSystem& system, const View& view, const Frustum& frustum, float reach,
+                  const Sight* sight) {
+    const SceneObject* subject = sight ? sight->Subject() : nullptr;
+    if (subject && system.Object().IsWithin(*subject)) sight = nullptr;
     const Matrix4 place = system.IsLocal ? system.Object().DrawnMatrix() : Matrix4();
     const float scale = Length(place[0]);
     const Vector3 right = system.IsFlat ? kRight : view.Right;
@@ -48,7 +52,7 @@ void AddParticles(Batch& batch, const ParticleSystem& system, const View& view, 
         const float sine = std::sin(angle) * radius;
         const float cosine = std::cos(angle) * radius;
         Color color = system.ColorOf(particle);
-        color.A *= Clamp01(depth / kLensClearance - 0.5f);
+        color.A *= Clamp01(depth / kLensClearance - 0.5f) * (sight ? sight->OpacityOfPassing({center, radius}) : 1);
         AddLook(batch, system.Look, center, right * cosine - up * sine, right * sine + up * cosine,
                 Batch::Premultiplied(color, system.IsAdditive));
     }
@@ -103,7 +107,7 @@ void AddBlobShadows(Batch& batch, const View& view) {
     }
 }
 
-void AddEffects(Batch& batch, const View& view, float depth) {
+void AddEffects(Batch& batch, const View& view, float depth, const Sight* sight) {
     const Frustum frustum(view.WorldToClip);
     const auto isInView = [&](Vector4 sphere) {
         return Dot(Vector3(sphere) - view.Position, view.Forward) - sphere.w <= depth && frustum.Touches(sphere);
@@ -112,7 +116,7 @@ void AddEffects(Batch& batch, const View& view, float depth) {
     for (const LineRenderer* line : scene.Lines) AddLine(batch, *line, view, frustum);
     for (ParticleSystem* system : scene.ParticleSystems) {
         if (std::ranges::any_of(system->Reach(), isInView)) system->MarkSeen(scene.Drawings);
-        if (!system->Particles().empty()) AddParticles(batch, *system, view, frustum, depth);
+        if (!system->Particles().empty()) AddParticles(batch, *system, view, frustum, depth, sight);
     }
 }
 

@@ -109,7 +109,7 @@ void Painter::PaintWorld(const View& view, const Lighting& light) {
 
     AddBlobShadows(_seeThrough, view);
     Fill(_seeThrough, _seeThroughItems, view);
-    AddEffects(_seeThrough, view, kEffectsDepth);
+    AddEffects(_seeThrough, view, kEffectsDepth, &PerRun<Sight>());
     Paint(_seeThrough, true);
 }
 

@@ -82,6 +82,10 @@ bool Sight::IsNearSight(Vector4 sphere, bool isRing) const {
         _body, [&](Vector3 point) { return SquaredDistanceToSegment(Vector3(sphere), _eye, point) <= reach * reach; });
 }
 
+float Sight::OpacityOfPassing(Vector4 sphere) const {
+    return IsNearSight(sphere, false) ? kKeptInWay : 1;
+}
+
 bool Sight::Concerns(const void* thing, Vector4 sphere, bool isRing) const {
     return IsNearSight(sphere, isRing) || std::ranges::find(_fadings, thing, &Fading::Thing) != _fadings.end();
 }

@@ -24,6 +24,8 @@ public:
 
     /// Begins a drawing from this eye.
     void LookFrom(Vector3 eye);
+    /// The same for a particle, which passes too quickly to fade: it keeps less of its opacity at once.
+    float OpacityOfPassing(Vector4 sphere) const;
     /// Whether something that this sphere bounds may need `OpacityOf`: it lies near a line of sight, or is fading.
     /// A ring is thin however wide it is, and is scenery at any size.
     bool Concerns(const void* thing, Vector4 sphere, bool isRing = false) const;
