@@ -20,26 +20,21 @@ constexpr float kReach = 3;
 /// The detail of a mesh of the subject that the frame did not draw, which can only lie outside it.
 constexpr int kUndrawnDetail = 2;
 
-// Every mesh is drawn in one colour: red where the subject shows, green where its silhouette lies, nothing elsewhere.
+// The depth of the solids, then the subject in one colour: green where its silhouette lies, red where it shows.
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 position;
-layout(location = 3) in vec4 paper;
 uniform mat4 worldToClip;
-out float vOpacity;
 
 void main() {
     gl_Position = worldToClip * vec4(position, 1.0);
-    vOpacity = paper.a;
 })";
 
 constexpr std::string_view kFragmentShader = R"(
 uniform vec4 tint;
-uniform float isSeeThrough;
-in float vOpacity;
 out vec4 result;
 
 void main() {
-    result = tint * mix(1.0, vOpacity, isSeeThrough);
+    result = tint;
 })";
 
 void DrawAll(const Batch& batch) {
@@ -75,7 +70,6 @@ std::optional<SightMeter::Reading> SightMeter::Read() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     _program.Use();
     _program.Set("worldToClip", view.WorldToClip);
-    _program.Set("isSeeThrough", 0.f);
 
     // The solids lay down their depth, the subject's among them.
     glEnable(GL_DEPTH_TEST);
@@ -100,9 +94,7 @@ std::optional<SightMeter::Reading> SightMeter::Read() {
     // What is see-through, and what stands in the world on canvases, dims what lies behind by its own opacity.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
-    _program.Set("tint", Vector4(0, 0, 0, 1));
-    _program.Set("isSeeThrough", 1.f);
-    DrawAll(painter.SeeThrough());
+    painter.RepaintSeeThrough(view);
     Screen::WorldPass().Invoke(view);
     const auto [seen, silhouette] = Count();
 

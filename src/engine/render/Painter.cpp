@@ -91,6 +91,7 @@ void Painter::PaintWorld(const View& view, const Lighting& light) {
     Gpu::Target::BindWindow(view.Size);
     Begin(view, light, light.Horizon.WithAlpha(1));
     _holdsWorld = true;
+    _worldLight = light;
     PerRun<Sight>().LookFrom(view.Position);
     Gather(view, light, true, &PerRun<Sight>());
     FitBudget();
@@ -111,6 +112,16 @@ void Painter::PaintWorld(const View& view, const Lighting& light) {
     Fill(_seeThrough, _seeThroughItems, view);
     AddEffects(_seeThrough, view, kEffectsDepth, &PerRun<Sight>());
     Paint(_seeThrough, true);
+}
+
+void Painter::RepaintSeeThrough(const View& view) {
+    _shading.Begin(view, _worldLight, _shadows);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const Batch::Run& run : _seeThrough.Runs()) {
+        _shading.Use(run.State, true);
+        _seeThrough.Draw(run);
+    }
 }
 
 void Painter::PrepareNextFrame(const View& view, const Lighting& light) {

@@ -30,7 +30,8 @@ public:
     // has taken its place when `HoldsWorld` is false.
     bool HoldsWorld() const { return _holdsWorld; }
     std::array<const Batch*, 2> Solids() const { return {&_broad, &_solids}; }
-    const Batch& SeeThrough() const { return _seeThrough; }
+    /// Paints what is see-through once more, shaded as it was, as seen in another view, in the blending that is set.
+    void RepaintSeeThrough(const View& view);
     /// Calls `visit(const MeshRenderer&, const Mesh&)` for each mesh drawn, with the detail at which it was drawn.
     template <class F>
     void ForEachDrawn(F visit) {
@@ -78,6 +79,7 @@ private:
     bool _isSoftware = Gpu::IsSoftware();
     float _fineness = 1;  ///< Below 1 when the view is so crowded that its meshes must be coarser.
     bool _holdsWorld = false;
+    Lighting _worldLight;
 
     std::vector<Item> _broadItems;  ///< Solids that cover much of the screen.
     std::vector<Item> _solidItems;  ///< The other solids.
