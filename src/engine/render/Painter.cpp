@@ -112,15 +112,19 @@ void Painter::PaintWorld(const View& view, const Lighting& light) {
     Fill(_seeThrough, _seeThroughItems, view);
     AddEffects(_seeThrough, view, kEffectsDepth, &PerRun<Sight>());
     Paint(_seeThrough, true);
+    Fill(_faded, _fadedItems, view);
+    Paint(_faded, true, true);
 }
 
 void Painter::RepaintSeeThrough(const View& view) {
     _shading.Begin(view, _worldLight, _shadows);
     glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    for (const Batch::Run& run : _seeThrough.Runs()) {
-        _shading.Use(run.State, true);
-        _seeThrough.Draw(run);
+    for (const Batch* batch : {&_seeThrough, &_faded}) {
+        glDepthMask(batch == &_faded);
+        for (const Batch::Run& run : batch->Runs()) {
+            _shading.Use(run.State, true);
+            batch->Draw(run);
+        }
     }
 }
 
@@ -180,9 +184,11 @@ void Painter::Begin(const View& view, const Lighting& light, Color background) {
     _broadItems.clear();
     _solidItems.clear();
     _seeThroughItems.clear();
+    _fadedItems.clear();
     _broad.Clear();
     _solids.Clear();
     _seeThrough.Clear();
+    _faded.Clear();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -217,10 +223,14 @@ void Painter::Consider(const MeshRenderer& renderer, Vector4 bounds, const View&
     const int sheet = static_cast<int>(material.BaseMap.Pattern);
     const bool isSea = form.Shape == Shape::Plane;
     Item item{&renderer, {sheet}, scale / (1 + distance / kCoarseningDistance), distance, opacity};
-    if (material.IsSeeThrough() || opacity < 1) {
+    if (material.IsSeeThrough()) {
         item.Group = isSea ? 0 : 1;
         item.Order = -distance;
         return _seeThroughItems.push_back(item);
+    }
+    if (opacity < 1) {
+        item.Order = distance;
+        return _fadedItems.push_back(item);
     }
 
     // What hides most comes first: nearby floors from the highest down, then near before far, the sea last.
@@ -287,9 +297,9 @@ void Painter::PaintSky(const View& view, const Lighting& light) {
     _sky.Draw(_sky.Runs().front());
 }
 
-void Painter::Paint(Batch& batch, bool isBlended) {
+void Painter::Paint(Batch& batch, bool isBlended, bool writesDepth) {
     (isBlended ? glEnable : glDisable)(GL_BLEND);
-    glDepthMask(!isBlended);
+    glDepthMask(!isBlended || writesDepth);
     batch.Upload();
     for (const Batch::Run& run : batch.Runs()) {
         _shading.Use(run.State, isBlended);

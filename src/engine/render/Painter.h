@@ -35,7 +35,7 @@ public:
     /// Calls `visit(const MeshRenderer&, const Mesh&)` for each mesh drawn, with the detail at which it was drawn.
     template <class F>
     void ForEachDrawn(F visit) {
-        for (const auto* items : {&_broadItems, &_solidItems, &_seeThroughItems}) {
+        for (const auto* items : {&_broadItems, &_solidItems, &_seeThroughItems, &_fadedItems}) {
             for (const Item& item : *items) visit(*item.Renderer, MeshOf(item));
         }
     }
@@ -67,7 +67,7 @@ private:
     void Begin(const View& view, const Lighting& light, Color background);
     void PaintWithoutSky(const View& view);
     void PaintSky(const View& view, const Lighting& light);
-    void Paint(Batch& batch, bool isBlended);
+    void Paint(Batch& batch, bool isBlended, bool writesDepth = false);
     void HandOver() const;
     void Rehearse(std::initializer_list<Batch::State> states, bool isBlended);
 
@@ -84,12 +84,16 @@ private:
     std::vector<Item> _broadItems;  ///< Solids that cover much of the screen.
     std::vector<Item> _solidItems;  ///< The other solids.
     std::vector<Item> _seeThroughItems;
+    /// Solids that stand in the way of whom the camera keeps in sight. Drawn last, near before far, each hides what of
+    /// the others lies behind it, so that they make one layer of glass.
+    std::vector<Item> _fadedItems;
 
     Batch _broad;
     Batch _solids;
     Batch _sky;
     Batch _fringes;
     Batch _seeThrough;
+    Batch _faded;
 };
 
 }  // namespace hop

@@ -68,6 +68,7 @@ void Sight::LookFrom(Vector3 eye) {
     std::erase_if(_fadings, [this](const Fading& fading) { return fading.Drawing < _drawing - 1; });
 
     _eye = eye;
+    _isLooking = Subject() != nullptr;
     const Vector3 feet = Head() - kUp * _height;
     for (size_t i = 0; i < _body.size(); ++i) {
         const Vector3 point = feet + kUp * (_height * kBodyHeights[i]);
@@ -76,7 +77,7 @@ void Sight::LookFrom(Vector3 eye) {
 }
 
 bool Sight::IsNearSight(Vector4 sphere, bool isRing) const {
-    if ((sphere.w > kLargestScenery && !isRing) || !Subject()) return false;
+    if ((sphere.w > kLargestScenery && !isRing) || !_isLooking) return false;
     const float reach = sphere.w + kSightRadius;
     return std::ranges::any_of(
         _body, [&](Vector3 point) { return SquaredDistanceToSegment(Vector3(sphere), _eye, point) <= reach * reach; });
@@ -91,7 +92,8 @@ bool Sight::Concerns(const void* thing, Vector4 sphere, bool isRing) const {
 }
 
 bool Sight::IsInWay(const SceneObject& object, Vector4 sphere, const Matrix4& box, bool isRing) const {
-    if (!IsNearSight(sphere, isRing) || object.IsWithin(*Subject())) return false;
+    const SceneObject* subject = Subject();
+    if (!subject || !IsNearSight(sphere, isRing) || object.IsWithin(*subject)) return false;
 
     // In the box's own space, where it is a cube of side 1 and the lines of sight are thickened by as much.
     if (std::abs(glm::determinant(box)) < 1e-9f) return false;
