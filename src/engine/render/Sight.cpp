@@ -16,6 +16,8 @@ constexpr float kFadingInTime = 0.35f;
 constexpr float kSightRadius = 0.5f;
 /// They end this far before the body's middle, so that what stands behind it or touches it stays.
 constexpr float kBodyDepth = 0.4f;
+/// How far above the feet the top of what the character stands on may reach, as a step or the rim of a pad.
+constexpr float kUnderFoot = 0.35f;
 /// Heights on the body, as shares of it, that the eye must see.
 constexpr std::array kBodyHeights{0.15f, 0.55f, 0.95f};
 
@@ -70,6 +72,7 @@ void Sight::LookFrom(Vector3 eye) {
     _eye = eye;
     _isLooking = Subject() != nullptr;
     const Vector3 feet = Head() - kUp * _height;
+    _feetHeight = feet.y;
     for (size_t i = 0; i < _body.size(); ++i) {
         const Vector3 point = feet + kUp * (_height * kBodyHeights[i]);
         _body[i] = point - ClampLength(point - eye, kBodyDepth);
@@ -98,6 +101,10 @@ bool Sight::IsInWay(const SceneObject& object, Vector4 sphere, const Matrix4& bo
     // In the box's own space, where it is a cube of side 1 and the lines of sight are thickened by as much.
     if (std::abs(glm::determinant(box)) < 1e-9f) return false;
     const Matrix4 toBox = glm::inverse(box);
+    // What stands under the feet, a pad or a step seen from above, is ground: it hides no part of the body.
+    const float top = box[3].y + 0.5f * (std::abs(box[0].y) + std::abs(box[1].y) + std::abs(box[2].y));
+    if (top <= _feetHeight + kUnderFoot && _eye.y > _feetHeight) return false;
+
     const Vector3 stretch{Length(box[0]), Length(box[1]), Length(box[2])};
     const Vector3 half = 0.5f + kSightRadius / glm::max(stretch, 1e-3f);
     const Vector3 eye = toBox * Vector4(_eye, 1);

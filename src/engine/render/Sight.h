@@ -48,6 +48,7 @@ private:
     float _height = 0;
     bool _isLooking = false;  ///< At somebody, in this drawing.
     Vector3 _eye;
+    float _feetHeight = 0;
     std::array<Vector3, 3> _body;  ///< Points from the feet to the head, which the eye must see.
     float _step = 0;               ///< How far an opacity moves in this drawing.
     float _lastLook = 0;

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Sight.h"
 #include "engine/render/VirtualCamera.h"
 #include "support/TestRun.h"
 
@@ -97,6 +98,32 @@ TEST_F(CameraTest, RisesOverWhatStandsBehindOrHidesTheSubjectAndLooksPastPosts) 
     Frames();
     EXPECT_GT(Eye().y, behind.y + 0.5f);
     EXPECT_GT(gap(), 5);
+}
+
+TEST_F(CameraTest, SceneryInTheWayFadesButWhatTheSubjectStandsOnStays) {
+    Load("[{name: Subject}, {name: Sign}, {name: Pad}, {name: Crate}]");
+    Sight sight;
+    sight.Keep(&Find("Subject"), 1.5f);
+    const auto box = [](Vector3 at, Vector3 size) { return glm::scale(glm::translate(Matrix4(1), at), size); };
+    struct Case {
+        const char* Name;
+        Matrix4 Box;
+        bool IsFaded;
+    };
+    const Case cases[] = {
+        {"Sign", box({0, 1.5f, -3}, {2, 2, 0.2f}), true},
+        {"Pad", box({0, -0.1f, 0}, {3, 0.4f, 3}), false},   // under the feet, its rim a little above them
+        {"Crate", box({0, 0.3f, -1.5f}, {1, 1, 1}), true},  // low, but it stands in front of the legs
+    };
+    for (const Case& test : cases) {
+        float opacity = 1;
+        for (int drawing = 0; drawing < 10; ++drawing) {
+            sight.LookFrom({0, 3, -6});
+            opacity = sight.OpacityOf(&test, Find(test.Name), Vector4(Vector3(test.Box[3]), 1.6f), test.Box);
+            Frames();
+        }
+        EXPECT_EQ(opacity < 1, test.IsFaded) << test.Name;
+    }
 }
 
 TEST_F(CameraTest, FollowsPhysicsStepsEvenlyAndDoesNotSmearATeleport) {
