@@ -1,6 +1,9 @@
 #include "engine/content/Node.h"
 
+#include <algorithm>
 #include <set>
+#include <unordered_set>
+#include <utility>
 
 #include <yaml.h>
 
@@ -10,6 +13,7 @@ namespace hop {
 namespace {
 
 constexpr int kDeepestNesting = 100;
+constexpr size_t kLargeMap = 32;
 
 /// File names are kept for good, since nodes, and faults about them, point at them.
 std::string_view Keep(std::string_view fileName) {
@@ -19,7 +23,7 @@ std::string_view Keep(std::string_view fileName) {
 
 class Parser {
 public:
-    Parser(std::string_view text, std::string_view fileName) : _file(Keep(fileName)) {
+    Parser(std::string_view text, std::string_view fileName) : _text(text), _file(Keep(fileName)) {
         yaml_parser_initialize(&_parser);
         const char* start = text.empty() ? "" : text.data();
         yaml_parser_set_input_string(&_parser, reinterpret_cast<const unsigned char*>(start), text.size());
@@ -45,8 +49,14 @@ private:
     yaml_event_type_t Next() {
         yaml_event_delete(&_event);
         if (yaml_parser_parse(&_parser, &_event)) return _event.type;
-        throw ContentError({_file, static_cast<int>(_parser.problem_mark.line) + 1},
-                           _parser.problem ? _parser.problem : "this is not YAML");
+        throw ContentError({_file, ProblemLine()}, _parser.problem ? _parser.problem : "this is not YAML");
+    }
+
+    /// A fault in the bytes themselves, such as bad UTF-8, is only known by its offset.
+    int ProblemLine() const {
+        if (_parser.error != YAML_READER_ERROR) return static_cast<int>(_parser.problem_mark.line) + 1;
+        const std::string_view before = _text.substr(0, std::min(_parser.problem_offset, _text.size()));
+        return static_cast<int>(std::ranges::count(before, '\n')) + 1;
     }
 
     SourceLine Here() const { return {_file, static_cast<int>(_event.start_mark.line) + 1}; }
@@ -86,10 +96,17 @@ private:
 
     void ReadMap(Node& node, int depth) {
         node.Is = Node::Kind::Map;
+        // A large map is searched for each key through a set, so that reading it takes no longer than its size.
+        std::unordered_set<std::string> keys;
         while (Next() != YAML_MAPPING_END_EVENT) {
             if (_event.type != YAML_SCALAR_EVENT) throw ContentError(Here(), "a key must be a plain word");
             Node::Entry entry{ScalarText(), Here()};
-            if (node.Find(entry.Key)) throw ContentError(Here(), Format("'{}' is given twice", entry.Key));
+            if (node.Entries.size() == kLargeMap) {
+                for (const Node::Entry& earlier : node.Entries) keys.insert(earlier.Key);
+            }
+            const bool isTwice =
+                node.Entries.size() < kLargeMap ? node.Find(entry.Key) != nullptr : !keys.insert(entry.Key).second;
+            if (isTwice) throw ContentError(Here(), Format("'{}' is given twice", entry.Key));
             Next();
             entry.Value = ReadNode(depth + 1);
             node.HasVariables |= entry.Value->HasVariables;
@@ -97,6 +114,7 @@ private:
         }
     }
 
+    std::string_view _text;
     std::string_view _file;
     yaml_parser_t _parser{};
     yaml_event_t _event{};
