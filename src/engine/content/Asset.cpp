@@ -20,15 +20,7 @@ NodePtr FindNamed(const Value& name) {
     return assets[name.Text()] = Scope().Resolve(node);
 }
 
-}  // namespace
-
-std::shared_ptr<void> LoadAsset(std::string_view name, const AssetReader& reader) {
-    return LoadAsset(Value(MakeScalar(std::string(name), {"(code)"})), reader);
-}
-
-std::shared_ptr<void> LoadAsset(const Value& value, const AssetReader& reader) {
-    if (value.IsNull()) return nullptr;
-    const NodePtr node = value.IsScalar() ? FindNamed(value) : value.Source();
+std::shared_ptr<void> ReadAsset(const NodePtr& node, const Value& value, const AssetReader& reader) {
     if (node->Asset) {
         if (*node->AssetType != reader.Type) value.Fail("this is used as another kind of asset elsewhere");
         return node->Asset;
@@ -44,6 +36,24 @@ std::shared_ptr<void> LoadAsset(const Value& value, const AssetReader& reader) {
         throw;
     }
     return node->Asset;
+}
+
+}  // namespace
+
+std::shared_ptr<void> LoadAsset(std::string_view name, const AssetReader& reader) {
+    const Value value(MakeScalar(std::string(name), {"(code)"}));
+    return ReadAsset(FindNamed(value), value, reader);
+}
+
+std::shared_ptr<void> LoadAsset(const Value& value, const AssetReader& reader) {
+    if (value.IsNull()) return nullptr;
+    if (!value.IsScalar()) return ReadAsset(value.Source(), value, reader);
+    try {
+        return ReadAsset(FindNamed(value), value, reader);
+    } catch (ContentError& fault) {
+        fault.UsedFrom(value.Where());
+        throw;
+    }
 }
 
 }  // namespace hop::detail

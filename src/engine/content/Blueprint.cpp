@@ -47,7 +47,13 @@ struct Repetition {
     std::string Counter = "i";
 };
 
-void ApplyComponent(const Node::Entry& entry, const Value& fields, Blueprint& object) {
+bool Holds(const Node& node, SourceLine line) {
+    if (node.Where.File == line.File && node.Where.Line == line.Line) return true;
+    const auto holds = [&](const NodePtr& inner) { return Holds(*inner, line); };
+    return std::ranges::any_of(node.Items, holds) || std::ranges::any_of(node.Entries, holds, &Node::Entry::Value);
+}
+
+void ApplyComponent(const Node::Entry& entry, const Value& fields, Blueprint& object, const Uses& uses) {
     auto part = std::ranges::find(object.Parts, entry.Key, &Blueprint::Part::Key);
     if (SaysRemove(*fields.Source())) {
         if (part == object.Parts.end()) fields.Fail(Format("there is no {} to remove", entry.Key));
@@ -60,11 +66,12 @@ void ApplyComponent(const Node::Entry& entry, const Value& fields, Blueprint& ob
         std::string_view key = entry.Key;
         const ComponentType* type = Engine::Types().Find(CutAt(key, '#'));
         if (!type || !type->Make) throw ContentError(entry.Where, Format("there is no component '{}'", entry.Key));
-        part = object.Parts.insert(part, {entry.Key, type});
-        if (!fields.Source()->Find("enabled")) {
-            part->Fields = fields.Source();
-            return;
-        }
+        part = object.Parts.insert(part, {.Key = entry.Key, .Type = type});
+    }
+    part->Layers.push_back({entry.Where, fields.Source(), uses});
+    if (!part->Fields && !fields.Source()->Find("enabled")) {
+        part->Fields = fields.Source();
+        return;
     }
 
     Node merged{.Is = Node::Kind::Map, .Where = entry.Where};
@@ -109,13 +116,49 @@ public:
         }
     }
 
-    /// Lays an object's keys over a blueprint. `user` holds the arguments when the object is a template.
-    void Apply(const Node& node, const Scope& outer, Blueprint& object, const Node* user = nullptr) {
-        if (node.Is != Node::Kind::Map) throw ContentError(node.Where, "expected an object");
-        if (++_depth > kDeepestNesting) throw ContentError(node.Where, "objects are nested too deeply");
+    /// Lays an object's keys over a blueprint. `user` holds the arguments when the object is a template, which
+    /// it uses at `usedAt`.
+    void Apply(const Node& node, const Scope& outer, Blueprint& object, const Node* user = nullptr,
+               SourceLine usedAt = {}) {
+        Scope scope = user ? Scope::OfTemplate(outer, usedAt) : Scope::Inside(outer);
+        try {
+            if (node.Is != Node::Kind::Map) throw ContentError(node.Where, "expected an object");
+            if (++_depth > kDeepestNesting) throw ContentError(node.Where, "objects are nested too deeply");
+            BindParameters(node, user, outer, scope);
+            ApplyKeys(node, scope, object);
+            --_depth;
+        } catch (ContentError& fault) {
+            fault.Place(scope.UsedFrom());
+            throw;
+        }
+    }
 
-        Scope scope = user ? Scope::OfTemplate(outer) : Scope::Inside(outer);
-        BindParameters(node, user, outer, scope);
+    /// For an object that is not an item of a list, and so can be neither left out nor repeated.
+    void ApplySingle(const Node& node, const Scope& outer, Blueprint& object, const Node* user = nullptr,
+                     SourceLine usedAt = {}) {
+        for (const Node::Entry& entry : node.Entries) {
+            if (entry.Key != "if" && entry.Key != "repeat") continue;
+            ContentError fault(entry.Where, Format("'{}' only works in a list of objects", entry.Key));
+            if (user) fault.Place(Scope::OfTemplate(outer, usedAt).UsedFrom());
+            throw fault;
+        }
+        Apply(node, outer, object, user, usedAt);
+    }
+
+    /// `usedAt` is empty for the template that is being expanded.
+    void ApplyTemplate(const Value& name, const Node& user, const Scope& scope, Blueprint& object, SourceLine usedAt) {
+        const NodePtr body = PerRun<Content>().Find("templates/" + name.Text());
+        if (!body || IsTemplateFamily(*body)) name.Fail(Format("there is no template '{}'", name.Text()));
+        if (std::ranges::find(_inUse, body) != _inUse.end()) name.Fail(Format("'{}' uses itself", name.Text()));
+
+        _inUse.push_back(body);
+        if (object.Name.empty()) object.Name = name.Text().substr(name.Text().rfind('/') + 1);
+        ApplySingle(*body, scope, object, &user, usedAt);
+        _inUse.pop_back();
+    }
+
+private:
+    void ApplyKeys(const Node& node, Scope& scope, Blueprint& object) {
         if (const NodePtr names = node.Find("let")) {
             const Value map(names->Is == Node::Kind::Scalar ? scope.Resolve(names) : names);
             for (const auto& [name, value] : map.Entries()) {
@@ -124,10 +167,10 @@ public:
         }
 
         const NodePtr use = node.Find("use");
-        if (use) ApplyTemplate(Value(scope.Resolve(use)), node, scope, object);
+        if (use) ApplyTemplate(Value(scope.Resolve(use)), node, scope, object, use->Where);
         for (const Node::Entry& entry : node.Entries) {
             if (IsComponentKey(entry.Key)) {
-                ApplyComponent(entry, Value(scope.Resolve(entry.Value)), object);
+                ApplyComponent(entry, Value(scope.Resolve(entry.Value)), object, scope.UsedFrom());
             } else if (entry.Key == "children") {
                 AddObjects(entry.Value, scope, object.Children);
             } else if (entry.Key == "override") {
@@ -138,30 +181,8 @@ public:
                 ApplyProperty(entry.Key, Value(scope.Resolve(entry.Value)), object);
             }
         }
-        --_depth;
     }
 
-    /// For an object that is not an item of a list, and so can be neither left out nor repeated.
-    void ApplySingle(const Node& node, const Scope& outer, Blueprint& object, const Node* user = nullptr) {
-        for (const Node::Entry& entry : node.Entries) {
-            if (entry.Key != "if" && entry.Key != "repeat") continue;
-            throw ContentError(entry.Where, Format("'{}' only works in a list of objects", entry.Key));
-        }
-        Apply(node, outer, object, user);
-    }
-
-    void ApplyTemplate(const Value& name, const Node& user, const Scope& scope, Blueprint& object) {
-        const NodePtr body = PerRun<Content>().Find("templates/" + name.Text());
-        if (!body || IsTemplateFamily(*body)) name.Fail(Format("there is no template '{}'", name.Text()));
-        if (std::ranges::find(_inUse, body) != _inUse.end()) name.Fail(Format("'{}' uses itself", name.Text()));
-
-        _inUse.push_back(body);
-        if (object.Name.empty()) object.Name = name.Text().substr(name.Text().rfind('/') + 1);
-        ApplySingle(*body, scope, object, &user);
-        _inUse.pop_back();
-    }
-
-private:
     void AddRepeated(const Node& node, const Scope& outer, std::vector<Blueprint>& objects) {
         const NodePtr repeat = node.Find("repeat");
         const NodePtr condition = node.Find("if");
@@ -188,7 +209,10 @@ private:
         }
         for (const Node::Entry& argument : user->Entries) {
             if (!IsParameterKey(argument.Key) || (parameters && parameters->Find(argument.Key))) continue;
-            throw ContentError(argument.Where, Format("this template has no parameter '{}'", argument.Key));
+            // The user is at fault, not the template.
+            ContentError fault(argument.Where, Format("this template has no parameter '{}'", argument.Key));
+            fault.Place(outer.UsedFrom());
+            throw fault;
         }
         if (!parameters) return;
         for (const auto& [name, standard] : Value(parameters).Entries()) {
@@ -226,6 +250,14 @@ private:
 
 }  // namespace
 
+const Uses& Blueprint::Part::UsesOf(SourceLine line) const {
+    for (auto layer = Layers.rbegin(); layer != Layers.rend(); ++layer) {
+        const bool isKey = layer->Where.File == line.File && layer->Where.Line == line.Line;
+        if (isKey || Holds(*layer->Fields, line)) return layer->UsedFrom;
+    }
+    return Layers.back().UsedFrom;
+}
+
 std::vector<Blueprint> ExpandScene(const NodePtr& objects) {
     std::vector<Blueprint> roots;
     Expander().AddObjects(objects, Scope(), roots);
@@ -235,7 +267,7 @@ std::vector<Blueprint> ExpandScene(const NodePtr& objects) {
 Blueprint ExpandTemplate(const NodePtr& object) {
     Blueprint root;
     if (object->Is == Node::Kind::Scalar) {
-        Expander().ApplyTemplate(Value(object), Node(), Scope(), root);
+        Expander().ApplyTemplate(Value(object), Node(), Scope(), root, {});
     } else {
         Expander().ApplySingle(*object, Scope(), root);
     }

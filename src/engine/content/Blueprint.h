@@ -14,10 +14,21 @@ struct ComponentType;
 /// An object as content describes it once its templates, overrides, repeats and variables have been worked out.
 struct Blueprint {
     struct Part {
+        /// Fields laid over the part at one place, and the uses of templates that led there.
+        struct Layer {
+            SourceLine Where;
+            NodePtr Fields;
+            Uses UsedFrom;
+        };
+
+        /// The uses that led to a line of its fields: those of the last layer that holds it, or else of the last layer.
+        const Uses& UsesOf(SourceLine line) const;
+
         std::string Key;  ///< "BoxCollider" or "BoxCollider#2".
         const ComponentType* Type = nullptr;
         NodePtr Fields;
         bool IsEnabled = true;
+        std::vector<Layer> Layers;
     };
 
     std::string Name;

@@ -55,12 +55,21 @@ private:
         }
     }
 
+    /// A template checked on its own names fewer of the uses that lead to a fault than a scene that uses it: each
+    /// fault is told once, by its longest way.
+    void Add(std::string_view fault) {
+        const auto longer = [&](const std::string& known) { return known.starts_with(Format("{}, used from", fault)); };
+        if (std::ranges::any_of(_faults, longer)) return;
+        std::erase_if(_faults, [&](const std::string& known) { return fault.starts_with(known + ", used from"); });
+        _faults.emplace_back(fault);
+    }
+
     template <class F>
     void Try(F check) {
         try {
             check();
         } catch (const ContentError& fault) {
-            if (std::ranges::find(_faults, fault.what()) == _faults.end()) _faults.emplace_back(fault.what());
+            Add(fault.what());
         }
         PerRun<World>().FreeDestroyed();
     }

@@ -21,7 +21,9 @@ bool IsName(std::string_view name) {
 
 void Content::AddFile(std::string_view name, std::string_view text, std::string_view shownAs) {
     _files[std::string(name)] = ParseYaml(text, shownAs.empty() ? Format("{}.yaml", name) : std::string(shownAs));
-    if (name.starts_with("constants/")) _constants.reset();
+    if (!name.starts_with("constants/")) return;
+    _constants.reset();
+    _workedOut.clear();
 }
 
 NodePtr Content::File(std::string_view name) {

@@ -32,6 +32,8 @@ public:
 
     /// A value from one of the files in `constants/`, or null.
     NodePtr Constant(std::string_view name);
+    /// The constants as they come out where no `let` is in force, each worked out once.
+    std::map<std::string, NodePtr, std::less<>>& WorkedOutConstants() { return _workedOut; }
 
     /// Where the file is, or would be.
     static std::filesystem::path PathOf(std::string_view name);
@@ -43,6 +45,7 @@ private:
 
     Nodes _files;
     std::optional<Nodes> _constants;
+    Nodes _workedOut;
 };
 
 /// Builds every scene and template without running any, and returns each fault once, as "file:line: what is wrong".

@@ -122,8 +122,33 @@ private:
 
 }  // namespace
 
-ContentError::ContentError(SourceLine where, std::string_view what)
-    : std::runtime_error(Format("{}:{}: {}", where.File, where.Line, what)) {}
+ContentError::ContentError(SourceLine where, std::string_view what) : ContentError(nullptr, what) {
+    SetLine(where);
+}
+
+ContentError::ContentError(const Component* about, std::string_view what)
+    : std::runtime_error(std::string(what)), _text(what), _outermost{{}, 0}, _about(about) {}
+
+void ContentError::SetLine(SourceLine where) {
+    if (!_outermost.File.empty()) return;
+    _text = Format("{}:{}: {}", where.File, where.Line, std::runtime_error::what());
+    _outermost = where;
+}
+
+void ContentError::UsedFrom(const Uses& uses) {
+    for (const UseChain* use = uses.get(); use; use = use->Outer.get()) UsedFrom(use->Where);
+}
+
+void ContentError::UsedFrom(SourceLine use) {
+    _isPlaced = true;
+    if (use.File == _outermost.File && use.Line == _outermost.Line) return;
+    _text += Format(", used from {}:{}", use.File, use.Line);
+    _outermost = use;
+}
+
+void ContentError::Place(const Uses& uses) {
+    if (!std::exchange(_isPlaced, true)) UsedFrom(uses);
+}
 
 NodePtr Node::Find(std::string_view key) const {
     for (const Entry& entry : Entries) {

@@ -14,10 +14,47 @@ struct SourceLine {
     int Line = 1;
 };
 
-/// A fault in content. Its text reads "file:line: what is wrong".
+/// The uses of templates by which content reached a line, innermost first: a link for each.
+struct UseChain {
+    SourceLine Where;
+    std::shared_ptr<const UseChain> Outer;
+};
+using Uses = std::shared_ptr<const UseChain>;
+
+class Component;
+
+/// A fault in content. Its text reads "file:line: what is wrong", and then names each use that led there,
+/// outermost last: ", used from file:line, used from file:line".
 class ContentError : public std::runtime_error {
 public:
     ContentError(SourceLine where, std::string_view what);
+    /// About a component that was built from content, whose line its builder fills in.
+    ContentError(const Component* about, std::string_view what);
+
+    const char* what() const noexcept override { return _text.c_str(); }
+
+    /// The last line that the text names: the one at fault, or the last use named since. Empty until it is known.
+    SourceLine Outermost() const { return _outermost; }
+    void SetLine(SourceLine where);
+    /// Names these uses after those named already.
+    void UsedFrom(const Uses& uses);
+    void UsedFrom(SourceLine use);
+    /// While content is worked out, the innermost place that catches a fault names the uses that led to it, and the
+    /// places around it leave it alone.
+    void Place(const Uses& uses);
+
+    /// The component that the fault is about, if it is not the one whose content was being read.
+    const Component* About() const { return _about; }
+    ContentError& SetAbout(const Component* about) {
+        _about = about;
+        return *this;
+    }
+
+private:
+    std::string _text;
+    SourceLine _outermost;
+    bool _isPlaced = false;
+    const Component* _about = nullptr;
 };
 
 struct Node;

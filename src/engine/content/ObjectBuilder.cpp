@@ -24,9 +24,14 @@ std::vector<SceneObject*> ObjectBuilder::Build(std::span<const Blueprint> bluepr
     for (const Blueprint& blueprint : blueprints) _roots.push_back(&Make(blueprint, nullptr));
     try {
         for (const auto pass : {&RecordInfo::ReadFields, &RecordInfo::RunChecks}) {
-            for (const auto& [component, fields] : _fields) {
+            for (const auto& [component, part] : _fields) {
                 const RecordInfo& record = component->Type().Record();
-                (record.*pass)(dynamic_cast<void*>(component), Value(fields, this, &component->Object()));
+                try {
+                    (record.*pass)(dynamic_cast<void*>(component), Value(part->Fields, this, &component->Object()));
+                } catch (ContentError& fault) {
+                    Trace(fault, *component);
+                    throw;
+                }
             }
         }
         if (_purpose == Purpose::Scene) Bake();
@@ -38,9 +43,24 @@ std::vector<SceneObject*> ObjectBuilder::Build(std::span<const Blueprint> bluepr
 }
 
 void ObjectBuilder::Bake() const {
-    for (const auto& [component, fields] : _fields) {
-        if (auto* baker = dynamic_cast<Baker*>(component)) baker->Bake(_roots);
+    for (const auto& [component, part] : _fields) {
+        auto* baker = dynamic_cast<Baker*>(component);
+        if (!baker) continue;
+        try {
+            baker->Bake(_roots);
+        } catch (ContentError& fault) {
+            Trace(fault, fault.About() ? *fault.About() : *component);
+            throw;
+        }
     }
+}
+
+void ObjectBuilder::Trace(ContentError& fault, const Component& component) const {
+    const auto made = std::ranges::find(_fields, &component, &std::pair<Component*, const Blueprint::Part*>::first);
+    if (made == _fields.end()) return;
+    const Blueprint::Part& part = *made->second;
+    fault.SetLine(part.Layers.back().Where);
+    fault.UsedFrom(part.UsesOf(fault.Outermost()));
 }
 
 SceneObject& ObjectBuilder::Make(const Blueprint& blueprint, SceneObject* parent) {
@@ -54,7 +74,7 @@ SceneObject& ObjectBuilder::Make(const Blueprint& blueprint, SceneObject* parent
     for (const Blueprint::Part& part : blueprint.Parts) {
         Component& component = World::NewComponent(object, *part.Type);
         component.SetEnabled(part.IsEnabled);
-        _fields.emplace_back(&component, part.Fields);
+        _fields.emplace_back(&component, &part);
     }
     for (const Blueprint& child : blueprint.Children) Make(child, &object);
     return object;

@@ -31,13 +31,15 @@ public:
 
 private:
     void Bake() const;
+    /// Names the uses that led to the component's line at fault.
+    void Trace(ContentError& fault, const Component& component) const;
     SceneObject& Make(const Blueprint& blueprint, SceneObject* parent);
     SceneObject* FindRoot(std::string_view name) const;
     SceneObject* FindNearest(SceneObject& from, std::string_view name) const;
 
     Purpose _purpose;
     std::vector<SceneObject*> _roots;
-    std::vector<std::pair<Component*, NodePtr>> _fields;
+    std::vector<std::pair<Component*, const Blueprint::Part*>> _fields;
 };
 
 }  // namespace hop

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kLongestChainOfConstants = 12;
 constexpr size_t kLongestText = 10'000;
+/// Each name is looked for among all those in force, so their number is bounded.
+constexpr int kMostNames = 1'000;
 
 bool IsNameCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
@@ -27,6 +29,11 @@ NodePtr Member(const Node& node, std::string_view name) {
 }  // namespace
 
 void Scope::Bind(std::string_view name, NodePtr value, Reach reach) {
+    if (++_names > kMostNames) {
+        throw ContentError(value->Where, Format("more than {} names would be in force here", kMostNames));
+    }
+    // A constant worked out below these names may have been made of the one that this one now replaces.
+    if (reach == Reach::Below) _constants.clear();
     _bindings.push_back({std::string(name), std::move(value), reach});
 }
 
@@ -42,10 +49,24 @@ NodePtr Scope::FindName(std::string_view name, SourceLine where) const {
     const NodePtr constant = PerRun<Content>().Constant(name);
     if (!constant) throw ContentError(where, Format("there is no parameter or constant '{}'", name));
     if (_depth > kLongestChainOfConstants) throw ContentError(where, Format("'{}' is made of itself", name));
-    // A constant made of others follows a `let` that replaces those.
-    Scope scope = OfTemplate(*this);
+    return WorkOutConstant(name, constant, where);
+}
+
+// A constant made of others follows a `let` that replaces those. It comes out the same wherever the same `let`s are
+// in force, so it is kept in the innermost scope that has any, or for the whole run where none is; constants made of
+// constants would otherwise be worked out again at every use, as often as their tree is wide.
+NodePtr Scope::WorkOutConstant(std::string_view name, const NodePtr& constant, SourceLine where) const {
+    const Scope* keeper = this;
+    const auto hasLet = [](const Binding& binding) { return binding.Reaches == Reach::Below; };
+    while (keeper && std::ranges::none_of(keeper->_bindings, hasLet)) keeper = keeper->_outer;
+    auto& known = keeper ? keeper->_constants : PerRun<Content>().WorkedOutConstants();
+    if (const auto found = known.find(name); found != known.end()) return found->second;
+
+    Scope scope = OfTemplate(*this, where);
     ++scope._depth;
-    return scope.Resolve(constant);
+    NodePtr value = scope.Resolve(constant);
+    known.emplace(name, value);
+    return value;
 }
 
 NodePtr Scope::Lookup(std::string_view path, SourceLine where) const {
@@ -58,12 +79,22 @@ NodePtr Scope::Lookup(std::string_view path, SourceLine where) const {
 
 NodePtr Scope::Resolve(const NodePtr& node) const {
     if (!node->HasVariables) return node;
+    try {
+        return ResolveNode(node);
+    } catch (ContentError& fault) {
+        fault.Place(_uses);
+        throw;
+    }
+}
+
+NodePtr Scope::ResolveNode(const NodePtr& node) const {
     if (node->Is == Node::Kind::Scalar) return ResolveText(*node);
 
     auto copy = std::make_shared<Node>(
         Node{.Is = node->Is, .Where = node->Where, .Items = node->Items, .Entries = node->Entries});
-    for (NodePtr& item : copy->Items) item = Resolve(item);
-    for (Node::Entry& entry : copy->Entries) entry.Value = Resolve(entry.Value);
+    for (NodePtr& item : copy->Items) item = item->HasVariables ? ResolveNode(item) : item;
+    for (Node::Entry& entry : copy->Entries)
+        entry.Value = entry.Value->HasVariables ? ResolveNode(entry.Value) : entry.Value;
     return copy;
 }
 

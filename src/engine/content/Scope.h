@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +19,18 @@ public:
 
     /// Knows only the constants.
     Scope() = default;
-    static Scope Inside(const Scope& outer) { return Scope(&outer, false); }
-    /// For the body of a template that is used from `user`.
-    static Scope OfTemplate(const Scope& user) { return Scope(&user, true); }
+    static Scope Inside(const Scope& outer) { return Scope(&outer, false, outer._uses); }
+    /// For the body of a template that is used from `user`, at the line `usedAt` if it has one.
+    static Scope OfTemplate(const Scope& user, SourceLine usedAt) {
+        if (usedAt.File.empty()) return Scope(&user, true, user._uses);
+        return Scope(&user, true, std::make_shared<UseChain>(UseChain{usedAt, user._uses}));
+    }
 
+    /// Throws `ContentError` when too many names would be in force.
     void Bind(std::string_view name, NodePtr value, Reach reach);
+
+    /// The uses of templates that led here, innermost first.
+    const Uses& UsedFrom() const { return _uses; }
 
     /// Follows "name" or "name.member.member". Throws `ContentError`.
     NodePtr Lookup(std::string_view path, SourceLine where) const;
@@ -36,9 +45,16 @@ private:
         Reach Reaches;
     };
 
-    Scope(const Scope* outer, bool startsFile) : _outer(outer), _startsFile(startsFile), _depth(outer->_depth) {}
+    Scope(const Scope* outer, bool startsFile, Uses uses)
+        : _outer(outer),
+          _startsFile(startsFile),
+          _depth(outer->_depth),
+          _names(outer->_names),
+          _uses(std::move(uses)) {}
 
     NodePtr FindName(std::string_view name, SourceLine where) const;
+    NodePtr WorkOutConstant(std::string_view name, const NodePtr& constant, SourceLine where) const;
+    NodePtr ResolveNode(const NodePtr& node) const;
     NodePtr ResolveText(const Node& node) const;
     /// Cuts the variable or formula that follows a `$` off the front of `rest`.
     NodePtr CutVariable(std::string_view& rest, SourceLine where) const;
@@ -46,7 +62,11 @@ private:
     const Scope* _outer = nullptr;
     bool _startsFile = false;
     int _depth = 0;  ///< Of constants that are made of other constants.
+    int _names = 0;  ///< In force here, in this scope and those around it.
+    Uses _uses;
     std::vector<Binding> _bindings;
+    /// The constants worked out below the `let`s of this scope, each once.
+    mutable std::map<std::string, NodePtr, std::less<>> _constants;
 };
 
 NodePtr MakeScalar(std::string text, SourceLine where);

@@ -34,13 +34,8 @@ SceneObject& Build(const Blueprint& plan) {
     return *ObjectBuilder(ObjectBuilder::Purpose::Template).Build({&plan, 1}).front();
 }
 
-}  // namespace
-
-const Prototype* LoadPrototype(std::string_view name) {
-    return LoadPrototype(Value(MakeScalar(std::string(name), {"(code)"})));
-}
-
-const Prototype* LoadPrototype(const Value& value) {
+/// The uses that led to a fault in it are named by whoever loads it.
+const Prototype* Load(const Value& value) {
     if (value.IsNull()) return nullptr;
     std::string key;
     Spell(*value.Source(), key);
@@ -60,6 +55,21 @@ const Prototype* LoadPrototype(const Value& value) {
         throw;
     }
     return &prototype;
+}
+
+}  // namespace
+
+const Prototype* LoadPrototype(std::string_view name) {
+    return Load(Value(MakeScalar(std::string(name), {"(code)"})));
+}
+
+const Prototype* LoadPrototype(const Value& value) {
+    try {
+        return Load(value);
+    } catch (ContentError& fault) {
+        if (value.IsScalar()) fault.UsedFrom(value.Where());
+        throw;
+    }
 }
 
 SceneObject& RootOf(const Prototype& prototype) {

@@ -56,7 +56,8 @@ void NavMesh::CheckLinks(std::span<NavLink* const> links) const {
                                 : attachments[i].Start ? "does not end on the navigation mesh"
                                                        : "does not start on the navigation mesh";
         throw ContentError(link.Where(), Format("the link {} from {} to {} {}", link.Object().Path(),
-                                                Describe(link.From()), Describe(link.To()), why));
+                                                Describe(link.From()), Describe(link.To()), why))
+            .SetAbout(&link);
     }
 }
 

@@ -8,6 +8,13 @@ namespace {
 
 using testing::Contains;
 
+/// The text once for each number from 0, with `{0}` standing for the number.
+std::string Repeated(std::string_view text, int count) {
+    std::string all;
+    for (int i = 0; i < count; ++i) all += fmt::format(fmt::runtime(text), i);
+    return all;
+}
+
 class ContentTest : public ProbeTest {
 protected:
     ContentTest() {
@@ -45,6 +52,19 @@ TEST_F(ContentTest, ALetTakesAConstantThatIsMadeOfOthers) {
     AddFile("constants/theme", "{testBase: 2, testTheme: {theNumberThatTheThemeBrings: $(testBase * 3)}}");
     Load("[{name: A, let: $testTheme, Probe: {number: $theNumberThatTheThemeBrings}}]");
     EXPECT_EQ(Find<Probe>("A").Number, 6);
+}
+
+TEST_F(ContentTest, ConstantsThatAreMadeOfOthersAreWorkedOutOnceUnlessALetReplacesOne) {
+    // Each is ten of the one before: worked out at every use, the last would take ten billion steps.
+    std::string constants = "{testTen0: 1";
+    for (int i = 1; i <= 10; ++i)
+        constants += Format(", testTen{}: [{}]", i, Repeated(Format("$testTen{}, ", i - 1), 10));
+    AddFile("constants/tens", constants + "}");
+    const std::string deepest = "$testTen10" + Repeated(".{0}", 10);
+    Load(Format("[{{name: A, Probe: {{number: {0}}}}}, {{name: B, let: {{testTen0: 2}}, Probe: {{number: {0}}}}}]",
+                deepest));
+    EXPECT_EQ(Find<Probe>("A").Number, 1);
+    EXPECT_EQ(Find<Probe>("B").Number, 2);
 }
 
 TEST_F(ContentTest, FormulasWorkOut) {
@@ -143,15 +163,56 @@ TEST_F(ContentTest, EveryFaultNamesItsLineAndLeavesTheRunningSceneAlone) {
         {"{repeat: {count: 2000000000}}", "too many objects"},
         {"{repeat: {count: -5}}", "count must be 0 or more, not -5"},
         {"{name: ]}", "did not find expected"},
+        {"{name: caf\xe9}", "UTF-8"},
+        {"{" + Repeated("k{0}: 1, ", 40) + "k1: 2}", "'k1' is given twice"},
+        {"{let: {" + Repeated("n{0}: 1, ", 1001) + "}}", "more than 1000 names would be in force here"},
     };
     Load("[{name: Running}]");
     for (const auto& [object, complaint] : cases) {
         const std::string fault = FaultOf("- {name: Bare}\n- " + object);
         EXPECT_THAT(fault, testing::AllOf(testing::StartsWith("scenes/Test.yaml:2: "), testing::HasSubstr(complaint)));
     }
-    EXPECT_EQ(FaultOf("[{use: test/loop}]"), "templates/test.yaml:7: 'test/loop' uses itself");
-    EXPECT_EQ(FaultOf("[{name: $testLoop}]"), "constants/test.yaml:1: 'testLoop' is made of itself");
+    EXPECT_EQ(FaultOf("[{use: test/loop}]"),
+              "templates/test.yaml:7: 'test/loop' uses itself, used from scenes/Test.yaml:1");
+    EXPECT_EQ(FaultOf("[{name: $testLoop}]"),
+              "constants/test.yaml:1: 'testLoop' is made of itself, used from scenes/Test.yaml:1");
     EXPECT_TRUE(Find("Running").IsActive());
+}
+
+TEST_F(ContentTest, AFaultNamesEachUseThatLedToItOutermostLast) {
+    AddFile("constants/bad", "{testBroken: $(testSpeed / 0)}");
+    AddFile("templates/nest", R"(
+half:
+  params: {size: 1}
+  Probe: {number: $(size / 2)}
+wrong: {Probe: {number: [1]}}
+link: {NavLink: {start: [0, 0, 1]}}
+holder:
+  params: {size: 1}
+  children:
+    - {use: nest/half, size: $size}
+maker: {Probe: {child: nest/wrong}}
+broken: {Probe: {number: $testBroken}}
+)");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        // Worked out while the templates are laid over each other.
+        {"{use: nest/holder, size: fast}",
+         "templates/nest.yaml:4: bad formula: 'fast' is not a number, used from templates/nest.yaml:10, used from "
+         "scenes/Test.yaml:3"},
+        {"{use: nest/broken}",
+         "constants/bad.yaml:1: bad formula: it divides by zero, used from templates/nest.yaml:12, "
+         "used from scenes/Test.yaml:3"},
+        {"{use: nest/holder, sise: 2}", "scenes/Test.yaml:3: this template has no parameter 'sise'"},
+        // Read once the objects are built, by the template or by its user.
+        {"{use: nest/wrong}",
+         "templates/nest.yaml:5: expected a single value, not a list, used from scenes/Test.yaml:3"},
+        {"{use: nest/half, Probe: {text: [1]}}", "scenes/Test.yaml:3: expected a single value, not a list"},
+        {"{use: nest/link}", "templates/nest.yaml:6: NavLink needs 'end', used from scenes/Test.yaml:3"},
+        {"{use: nest/maker}",
+         "templates/nest.yaml:5: expected a single value, not a list, used from "
+         "templates/nest.yaml:11, used from scenes/Test.yaml:3"},
+    };
+    for (const auto& [object, fault] : cases) EXPECT_EQ(FaultOf("- {name: Bare}\n\n- " + object), fault);
 }
 
 TEST_F(ContentTest, TheCheckReportsFaultsInTemplatesThatNoSceneUses) {
