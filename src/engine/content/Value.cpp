@@ -1,5 +1,7 @@
 #include "engine/content/Value.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/content/ComponentType.h"
@@ -7,6 +9,10 @@
 
 namespace hop {
 namespace {
+
+/// Far beyond any length, time or amount that the game has a use for, and far enough from the float's limit that
+/// sizes, places and scales can be multiplied together.
+constexpr float kLargestNumber = 1e6f;
 
 template <int N>
 void ReadVector(const Value& value, Vector<N>& out) {
@@ -100,6 +106,9 @@ void ReadValue(const Value& value, int& out) {
 void ReadValue(const Value& value, float& out) {
     const std::optional<float> number = ParseFloat(value.Text());
     if (!number) value.Fail(Format("expected a number, not '{}'", value.Text()));
+    if (std::abs(*number) > kLargestNumber) {
+        value.Fail(Format("expected a number from -{0} to {0}, not '{1}'", kLargestNumber, value.Text()));
+    }
     out = *number;
 }
 

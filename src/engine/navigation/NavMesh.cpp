@@ -22,7 +22,7 @@ std::string Describe(Vector3 point) {
 
 }  // namespace
 
-NavMesh::NavMesh(const NavWalker& walker, std::span<const Solid> solids, std::span<NavLink* const> links) {
+NavMesh::NavMesh(const NavWalker& walker, const NavSolids& solids, std::span<NavLink* const> links) {
     const TileBaker baker(walker, solids, links);
     const unsigned tileCount = std::bit_ceil(std::max(static_cast<unsigned>(baker.Tiles().size()), 2U));
     const dtNavMeshParams params{.tileWidth = TileBaker::kTileSize,

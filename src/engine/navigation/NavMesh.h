@@ -22,8 +22,8 @@ class NavMesh {
 public:
     static constexpr int kLongestPath = 512;  ///< In polygons.
 
-    /// Throws `ContentError` for a link that does not attach.
-    NavMesh(const NavWalker& walker, std::span<const Solid> solids, std::span<NavLink* const> links);
+    /// Throws `ContentError` for a link that does not attach, or for solids that reach over too many tiles.
+    NavMesh(const NavWalker& walker, const NavSolids& solids, std::span<NavLink* const> links);
 
     /// The default reach finds the ground under someone in the middle of a jump.
     std::optional<NavSpot> Locate(Vector3 point, Vector3 reach = {2, 4, 2}) const;

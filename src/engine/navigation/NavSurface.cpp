@@ -8,12 +8,14 @@
 namespace hop {
 namespace {
 
-void CollectSolids(const SceneObject& object, LayerMask layers, std::vector<Solid>& solids) {
+void CollectSolids(const SceneObject& object, LayerMask layers, NavSolids& solids) {
     if (object.Get<NavIgnore>() || object.Get<Carrier>()) return;
     if (layers.Contains(object.Layer())) {
         for (const auto& component : object.Components()) {
             const auto* collider = dynamic_cast<const Collider*>(component.get());
-            if (collider && !collider->IsTrigger()) solids.push_back(collider->Shape());
+            if (!collider || collider->IsTrigger()) continue;
+            solids.Shapes.push_back(collider->Shape());
+            solids.Owners.push_back(collider);
         }
     }
     for (const SceneObject* child : object.Children()) CollectSolids(*child, layers, solids);
@@ -42,7 +44,7 @@ NavSurface::NavSurface() = default;
 NavSurface::~NavSurface() = default;
 
 void NavSurface::Bake(std::span<SceneObject* const> roots) {
-    std::vector<Solid> solids;
+    NavSolids solids;
     std::vector<NavLink*> links;
     for (const SceneObject* root : roots) {
         CollectSolids(*root, _layers, solids);

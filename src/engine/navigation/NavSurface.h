@@ -4,10 +4,17 @@
 
 #include "engine/content/Baker.h"
 #include "engine/content/Schema.h"
+#include "engine/physics/Solid.h"
 
 namespace hop {
 
 class NavMesh;
+
+/// What a navigation mesh is baked from: shapes, and the components that they are the shapes of.
+struct NavSolids {
+    std::vector<Solid> Shapes;
+    std::vector<const Component*> Owners;
+};
 
 /// The walker that a navigation mesh is made for.
 struct NavWalker {

@@ -57,15 +57,25 @@ std::optional<Column> ColumnThrough(const Solid& solid, const Bounds& bounds, bo
 
 }  // namespace
 
-TileBaker::TileBaker(const NavWalker& walker, std::span<const Solid> solids, std::span<NavLink* const> links)
+TileBaker::TileBaker(const NavWalker& walker, const NavSolids& solids, std::span<NavLink* const> links)
     : _walker(walker),
       _radius(std::max(CellsIn(walker.Radius, kCell), 0)),
       _height(CellsIn(walker.Height, kCellHeight)),
       _climb(CellsIn(walker.StepHeight, kCellHeight)),
       _linkReaches(links.size(), kLinkReach),
       _linkFlags(links.size(), kPassable) {
-    for (const Solid& solid : solids) {
+    for (size_t i = 0; i < solids.Shapes.size(); ++i) {
+        const Solid& solid = solids.Shapes[i];
         const Bounds bounds = solid.Bounds().Grown(Border());
+        // Counted before they are made, since a solid near the float's limit reaches over more than memory holds.
+        const double across = std::floor(bounds.Max().x / kTileSize) - std::floor(bounds.Min().x / kTileSize) + 1;
+        const double along = std::floor(bounds.Max().z / kTileSize) - std::floor(bounds.Min().z / kTileSize) + 1;
+        if (!(across * along + static_cast<double>(_tiles.size()) <= kMostTiles)) {
+            throw ContentError(solids.Owners[i],
+                               Format("this reaches over {:.0f} by {:.0f} units, and the navigation "
+                                      "mesh would need more than {} tiles of {} units",
+                                      bounds.Extents.x * 2, bounds.Extents.z * 2, kMostTiles, kTileSize));
+        }
         for (int x = IndexOf(bounds.Min().x, kTileSize); x <= IndexOf(bounds.Max().x, kTileSize); ++x) {
             for (int z = IndexOf(bounds.Min().z, kTileSize); z <= IndexOf(bounds.Max().z, kTileSize); ++z) {
                 _tiles[{x, z}].push_back(&solid);

@@ -23,7 +23,11 @@ public:
     using Tile = std::pair<int, int>;
     using Solids = std::vector<const Solid*>;
 
-    TileBaker(const NavWalker& walker, std::span<const Solid> solids, std::span<NavLink* const> links);
+    /// So many tiles hold a few large courses, and bake in a second or two.
+    static constexpr int kMostTiles = 1024;
+
+    /// Throws `ContentError` about the solid that would make more than `kMostTiles`.
+    TileBaker(const NavWalker& walker, const NavSolids& solids, std::span<NavLink* const> links);
 
     const std::map<Tile, Solids>& Tiles() const { return _tiles; }
     void AddTile(Tile tile, const Solids& solids, dtNavMesh& mesh) const;

@@ -9,6 +9,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 /// Two isles, the second higher and in another tile, with a wall half across the first.
 constexpr std::string_view kIsles = R"(
@@ -75,6 +76,31 @@ TEST_F(NavigationTest, ALinkThatDoesNotAttachIsAFaultWithItsLine) {
                 AllOf(HasSubstr(":6:"), HasSubstr("does not end on")));
     EXPECT_THAT(FaultOf(Format("{}- NavLink: {{start: [0, 3, 20], end: [0, 1, 30]}}", kIsles)),
                 HasSubstr("does not start on"));
+}
+
+TEST_F(NavigationTest, AFaultOfTheBakeNamesTheColliderOrLinkAndTheUsesThatLedToIt) {
+    AddFile("templates/test-nav", R"(
+far-link: {NavLink: {end: [0, 1, 24]}}
+wide:
+  params: {width: 1}
+  layer: Ground
+  BoxCollider: {size: [$width, 1, $width]}
+)");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"{use: test-nav/far-link}", "templates/test-nav.yaml:2: the link "},
+        {"{use: test-nav/wide, width: 3e38}", "scenes/Test.yaml:6: expected a number from -1000000 to 1000000"},
+        {"{layer: Ground, at: [0, -3e38, 0], BoxCollider: {}}", "scenes/Test.yaml:6: expected a number from"},
+        {"{layer: Ground, scale: 3e38, BoxCollider: {}}", "scenes/Test.yaml:6: expected a number from"},
+        {"{use: test-nav/wide, width: 1e4}",
+         "templates/test-nav.yaml:6: this reaches over 10002 by 10002 units, and "
+         "the navigation mesh would need more than 1024 tiles of 24 units"},
+        {"{scale: 1e3, children: [{use: test-nav/wide, width: 1e3}]}", "templates/test-nav.yaml:6: this reaches over "},
+    };
+    for (const auto& [object, fault] : cases) {
+        EXPECT_THAT(FaultOf(Format("{}- {}", kIsles, object)),
+                    AllOf(StartsWith(fault), HasSubstr("scenes/Test.yaml:6")))
+            << object;
+    }
 }
 
 TEST_F(NavigationTest, AnAgentWalksUpARampAndStairsWithItsFeetOnThem) {
