@@ -5,6 +5,7 @@
 #include "engine/canvas/Interface.h"
 #include "engine/store/Store.h"
 #include "game/GameTypes.h"
+#include "game/LoadScene.h"
 #include "level/LevelTypes.h"
 #include "player/PlayerTypes.h"
 #include "sdk/Sdk.h"
@@ -45,6 +46,8 @@ TypeRegistry AllTypes() {
     AddLevelTypes(types);
     AddEnemiesTypes(types);
     AddUiTypes(types);
+    // The boot scene is where every run starts, and only its loader leads on to a level.
+    types.AddScene<LoadScene>(kBootScene);
     return types;
 }
 

@@ -6,6 +6,7 @@
 #include "game/LevelExits.h"
 #include "game/LoadScene.h"
 #include "game/Map.h"
+#include "game/SceneIngameName.h"
 #include "game/SideContent.h"
 #include "game/data/DataManager.h"
 #include "game/data/Pieces.h"
@@ -22,6 +23,8 @@ void AddGameTypes(TypeRegistry& types) {
     types.Add<TriggerRequireLevel, MapConfig, ShowBoss, ZoneTrackEvent>();
     types.Add<DataManager, PiecesManager, Pieces>();
     types.Add<DeveloperOnly, BuildHackControl, ScreenShot>();
+    // A level goes nowhere without its manager.
+    for (const std::string_view level : EnumNames<SceneIngameName>()) types.AddScene<GameManager>(level);
 }
 
 }  // namespace hop

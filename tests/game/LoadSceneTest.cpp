@@ -10,9 +10,15 @@ constexpr std::string_view kStartUpAd = R"({"ad_config": {"IsShowAOA": true, "Ma
 
 class LoadSceneTest : public ServicesRun {
 protected:
-    /// The real boot scene, before empty levels.
+    /// The real boot scene, before levels of one checkpoint.
     void Boot() {
-        for (const char* level : {"scenes/Ingame", "scenes/Ingame1", "scenes/Ingame2"}) AddFile(level, "[]");
+        for (const char* level : {"Ingame", "Ingame1", "Ingame2"}) {
+            AddFile(Format("scenes/{}", level), Format(R"(
+- {{use: game/level, scene: {}}}
+- {{name: Course, let: {{lastSection: 0}}, children: [{{use: game/section, index: 0}}]}}
+)",
+                                                       level));
+        }
         Scene::Load(kBootScene);
         Engine::Current().Settle();
     }

@@ -13,9 +13,8 @@ class Checker {
 public:
     std::vector<std::string> Run() {
         for (const std::string& name : _content.List("templates")) Try([&] { CheckTemplateFile(name); });
-        for (const std::string& name : _content.List("scenes")) {
-            Try([&] { Build(ExpandScene(_content.File(name)), ObjectBuilder::Purpose::Scene); });
-        }
+        for (const auto& scene : Engine::Types().Scenes()) Try([&] { CheckSceneExists(scene.first); });
+        for (const std::string& name : _content.List("scenes")) Try([&] { CheckScene(name); });
         for (const auto& settings : Engine::Types().Settings())
             Try([&] { CheckSettings(settings.first, settings.second); });
         for (const std::string& name : _content.List("constants")) Try([&] { Scope().Resolve(_content.File(name)); });
@@ -43,6 +42,18 @@ private:
         const NodePtr node = _content.Find(name);
         if (!node) throw ContentError({Format("content/{}.yaml", name)}, "the game needs this file");
         read(Value(Scope().Resolve(node)));
+    }
+
+    void CheckScene(const std::string& fileName) {
+        const std::vector<SceneObject*> roots =
+            ObjectBuilder(ObjectBuilder::Purpose::Scene).Build(ExpandScene(_content.File(fileName)));
+        try {
+            CheckSceneStarts(std::string_view(fileName).substr(fileName.find('/') + 1), roots);
+        } catch (const ContentError&) {
+            for (SceneObject* root : roots) root->Destroy();
+            throw;
+        }
+        for (SceneObject* root : roots) root->Destroy();
     }
 
     static void Build(const std::vector<Blueprint>& blueprints, ObjectBuilder::Purpose purpose) {
@@ -82,6 +93,26 @@ private:
 
 std::vector<std::string> CheckContent() {
     return Checker().Run();
+}
+
+void CheckSceneExists(std::string_view scene) {
+    const std::string name = Format("scenes/{}", scene);
+    if (PerRun<Content>().HasFile(name) || !Engine::Types().Scenes().contains(scene)) return;
+    throw ContentError({Format("content/{}.yaml", name)}, "the game needs this scene");
+}
+
+void CheckSceneStarts(std::string_view scene, std::span<SceneObject* const> roots) {
+    const auto needed = Engine::Types().Scenes().find(scene);
+    if (needed == Engine::Types().Scenes().end()) return;
+    const ComponentType& type = *needed->second;
+    std::vector<Component*> components;
+    for (const SceneObject* root : roots) {
+        if (root->IsActiveSelf()) root->CollectInChildren(Search::ActiveOnly, components);
+    }
+    const auto starts = [&](const Component* component) { return component->IsEnabled() && type.Accepts(*component); };
+    if (std::ranges::any_of(components, starts)) return;
+    throw ContentError(PerRun<Content>().File(Format("scenes/{}", scene))->Where,
+                       Format("this scene cannot start: it holds no {} that is switched on", type.Name));
 }
 
 }  // namespace hop

@@ -75,8 +75,17 @@ public:
     }
     const auto& Settings() const { return _settings; }
 
+    /// Names a scene that code loads. Checking the content, and loading the scene, then require it to hold a `T`
+    /// that is switched on, without which it could never start.
+    template <class T>
+    void AddScene(std::string_view name) {
+        _scenes[name] = &TypeOf<T>();
+    }
+    const auto& Scenes() const { return _scenes; }
+
 private:
     std::map<std::string_view, const ComponentType*> _types;
+    std::map<std::string_view, const ComponentType*> _scenes;
     std::map<std::string_view, void (*)(const Value&)> _settings;
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/content/Node.h"
 
 namespace hop {
+
+class SceneObject;
 
 /// The YAML files of the content folder, each parsed once per run. A name is a path below that folder, without
 /// ".yaml". One per run.
@@ -50,5 +53,10 @@ private:
 
 /// Builds every scene and template without running any, and returns each fault once, as "file:line: what is wrong".
 std::vector<std::string> CheckContent();
+
+/// Throws `ContentError` when a scene that code loads is missing.
+void CheckSceneExists(std::string_view scene);
+/// Throws `ContentError` when a scene that code loads, built as these roots, could never start.
+void CheckSceneStarts(std::string_view scene, std::span<SceneObject* const> roots);
 
 }  // namespace hop

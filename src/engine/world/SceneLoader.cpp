@@ -10,6 +10,7 @@ namespace hop {
 
 std::shared_ptr<const Scene::Loading> SceneLoader::Request(std::string_view name, bool isGradual) {
     Pending load{std::string(name), isGradual};
+    CheckSceneExists(name);
     if (PerRun<Content>().HasFile("scenes/" + load.Name)) {
         _pending = load;
     } else {
@@ -38,6 +39,12 @@ void SceneLoader::Advance() {
 
 void SceneLoader::Switch(const Pending& load) {
     const std::vector<SceneObject*> roots = ObjectBuilder(ObjectBuilder::Purpose::Scene).Build(*load.Blueprints);
+    try {
+        CheckSceneStarts(load.Name, roots);
+    } catch (const ContentError&) {
+        for (SceneObject* root : roots) root->Destroy();
+        throw;
+    }
 
     World& world = PerRun<World>();
     Unloading.Invoke();

@@ -13,9 +13,11 @@ namespace hop {
 /// Carries out scene loads at the end of a frame. One per run.
 class SceneLoader {
 public:
+    /// Throws `ContentError` for a scene that the game needs and does not have.
     std::shared_ptr<const Scene::Loading> Request(std::string_view name, bool isGradual);
 
-    /// Takes a pending load further. Throws `ContentError`, and then leaves the running scene as it was.
+    /// Takes a pending load further. Throws `ContentError`, also for a scene that could never start, and then leaves
+    /// the running scene as it was.
     void Advance();
 
     std::string CurrentName;

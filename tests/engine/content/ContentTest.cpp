@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
+#include "app/TemporaryFolder.h"
 #include "engine/content/Content.h"
 #include "engine/world/Probe.h"
 
@@ -213,6 +216,49 @@ broken: {Probe: {number: $testBroken}}
          "templates/nest.yaml:11, used from scenes/Test.yaml:3"},
     };
     for (const auto& [object, fault] : cases) EXPECT_EQ(FaultOf("- {name: Bare}\n\n- " + object), fault);
+}
+
+TEST_F(ContentTest, TheGameLoadsNoSceneThatCannotStart) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"Boot", "", "scenes/Boot.yaml:1: this scene cannot start: it holds no LoadScene that is switched on"},
+        {"Boot", "[{name: Title, Canvas: {}, Image: {}, LoadScene: {Bar: ., enabled: false}}]",
+         "scenes/Boot.yaml:1: this scene cannot start: it holds no LoadScene that is switched on"},
+        {"Ingame1", "[]",
+         "scenes/Ingame1.yaml:1: this scene cannot start: it holds no GameManager that is switched on"},
+    };
+    for (const auto& [scene, yaml, fault] : cases) {
+        try {
+            Load(yaml, scene);
+            ADD_FAILURE() << scene << " loads";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.what(), fault);
+        }
+    }
+}
+
+TEST_F(ContentTest, TheCheckRefusesAFolderWhoseScenesCannotStart) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {"", "", "content/scenes/Boot.yaml:1: the game needs this scene"},
+        {"scenes/Boot", "",
+         "content/scenes/Boot.yaml:1: this scene cannot start: it holds no LoadScene that is switched on"},
+        {"scenes/Ingame", "[]",
+         "content/scenes/Ingame.yaml:1: this scene cannot start: it holds no GameManager that is switched on"},
+    };
+    const std::filesystem::path shipped = _options.Engine.ContentFolder;
+    for (const auto& [name, yaml, fault] : cases) {
+        const TemporaryFolder folder;
+        std::filesystem::copy_file(shipped / "layers.yaml", folder.Path() / "layers.yaml");
+        if (!name.empty()) {
+            std::filesystem::create_directories((folder.Path() / name).parent_path());
+            std::ofstream(folder.Path() / (name + ".yaml")) << yaml;
+        }
+        _options.Engine.ContentFolder = folder.Path();
+        Restart();
+        EXPECT_THAT(CheckContent(), Contains(fault));
+        if (name.empty()) {
+            EXPECT_THROW(Scene::Load("Boot"), ContentError);
+        }
+    }
 }
 
 TEST_F(ContentTest, TheCheckReportsFaultsInTemplatesThatNoSceneUses) {
