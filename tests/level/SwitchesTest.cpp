@@ -60,6 +60,23 @@ TEST_F(LevelSwitches, LeverWithoutAnIdIsAFault) {
     EXPECT_NE(FaultOf("[{use: props/lever}]").find("needs an id"), std::string::npos);
 }
 
+TEST_F(LevelSwitches, LeversThatSwitchEachOtherOffAreAFaultOrElseStopWithAWarning) {
+    constexpr std::string_view kLevers = R"(
+- {{name: Left, Switch: {{_id: left, SwitchOff: {{{0}: ../Right, call: Switch.Unactive}}}}}}
+- {{name: Right, Switch: {{_id: right, SwitchOff: {{{0}: ../Left, call: Switch.Unactive}}}}}}
+)";
+    EXPECT_EQ(FaultOf(Format(kLevers, "on")),
+              "scenes/Test.yaml:2: these events set one another off without end: /Left's SwitchOff calls "
+              "Switch.Unactive on /Right, then /Right's SwitchOff calls Switch.Unactive on /Left");
+
+    // Looked up only as they fire, they switch each other off as the scene starts.
+    Load(Format(kLevers, "below"));
+    constexpr std::string_view kWarning = "Authored events call one another without end, and stop after 64 calls: ";
+    EXPECT_EQ(Logged(kWarning), 1);
+    Find<Switch>("Left").Unactive();
+    EXPECT_EQ(Logged(kWarning), 1);
+}
+
 TEST_F(LevelSwitches, AnIdThatIsUsedTwiceInASceneIsAFault) {
     const std::string fault = FaultOf(R"(
 - {use: props/lever, id: one}

@@ -14,7 +14,15 @@ void Cue::Hear(std::string_view name) {
 void CueGiver::Describe(Schema<CueGiver>& schema) {
     schema.Field("entrance", &CueGiver::_entrance);
     schema.Field("exit", &CueGiver::_exit);
-    schema.Operation("Give", &CueGiver::Give);
+    schema.Operation("Give", &CueGiver::Give).SetsOff =
+        [](Component&, const void* name, std::span<SceneObject* const> roots, std::vector<SetOff>& out) {
+            if (!name) return;
+            for (const SceneObject* root : roots) {
+                for (Cue* cue : root->GetAllInChildren<Cue>(Search::All)) {
+                    if (cue->Name() == *static_cast<const std::string*>(name)) out.emplace_back(cue, "event");
+                }
+            }
+        };
 }
 
 void CueGiver::Give(const std::string& name) {

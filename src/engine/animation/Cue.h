@@ -10,6 +10,7 @@ public:
     static void Describe(Schema<Cue>& schema);
 
     void Hear(std::string_view name);
+    const std::string& Name() const { return _name; }
 
 private:
     std::string _name;

@@ -1,11 +1,64 @@
 #include "engine/content/AuthoredEvent.h"
 
+#include <set>
+
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 #include "engine/content/Scope.h"
 #include "engine/world/Engine.h"
 #include "engine/world/Scene.h"
 
 namespace hop {
 namespace {
+
+/// Far deeper than any chain of events that content means, and far shallower than the stack.
+constexpr size_t kDeepestCalls = 64;
+
+using CallOn = std::pair<const AuthoredCall*, const SceneObject*>;
+
+/// The calls under way, outermost first, each with the object that it was made on.
+struct CallsUnderWay {
+    std::vector<CallOn> Calls;
+    std::set<const AuthoredCall*> Told;  ///< Calls whose circle has been told already.
+};
+
+/// Names the objects of the circle that the newest call closes, once.
+void TellCircle(CallsUnderWay& underWay) {
+    const std::vector<CallOn>& calls = underWay.Calls;
+    // The newest call was under way already, the nearest time back: from there on it is the circle.
+    const auto previous = std::find_if(calls.rbegin() + 1, calls.rend(),
+                                       [&](const CallOn& call) { return call.first == calls.back().first; });
+    const auto start = previous == calls.rend() ? calls.begin() : previous.base() - 1;
+    // The same circle, entered at another of its calls, is not told again.
+    const CallOn& key = *std::ranges::min_element(start, calls.end() - 1, std::less<>(), &CallOn::first);
+    if (!underWay.Told.insert(key.first).second) return;
+    std::string circle;
+    for (auto call = start; call != calls.end() - 1; ++call) {
+        circle += Format("{}{} on {}", circle.empty() ? "" : ", then ", call->first->Name(), call->second->Path());
+    }
+    Log::Warning("Authored events call one another without end, and stop after {} calls: {}, and so on", kDeepestCalls,
+                 circle);
+}
+
+/// Keeps a call on the list while it is under way.
+class UnderWay {
+public:
+    UnderWay(const AuthoredCall& call, const SceneObject& object) : _calls(PerRun<CallsUnderWay>()) {
+        _calls.Calls.emplace_back(&call, &object);
+    }
+    ~UnderWay() { _calls.Calls.pop_back(); }
+    UnderWay(const UnderWay&) = delete;
+    UnderWay& operator=(const UnderWay&) = delete;
+
+    bool IsTooDeep() const {
+        if (_calls.Calls.size() <= kDeepestCalls) return false;
+        TellCircle(_calls);
+        return true;
+    }
+
+private:
+    CallsUnderWay& _calls;
+};
 
 std::shared_ptr<void> ReadBool(const Value& value) {
     return std::make_shared<bool>(value.As<bool>());
@@ -96,10 +149,16 @@ Component* AuthoredCall::FindComponent() const {
 
 void AuthoredCall::Invoke(const void* passed) const {
     const void* argument = _argument ? _argument.get() : passed;
-    if (!_type) {
-        if (_object) _object->SetActive(*static_cast<const bool*>(argument));
-    } else if (Component* component = FindComponent()) {
+    Component* component = _type ? FindComponent() : nullptr;
+    SceneObject* object = component ? &component->Object() : _object.Get();
+    if (!object) return;
+
+    const UnderWay underWay(*this, *object);
+    if (underWay.IsTooDeep()) return;
+    if (component) {
         _operation->Invoke(*component, argument);
+    } else {
+        object->SetActive(*static_cast<const bool*>(argument));
     }
 }
 

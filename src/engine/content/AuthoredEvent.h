@@ -19,8 +19,15 @@ public:
     /// "Component.Operation", as content wrote it.
     const std::string& Name() const { return _name; }
 
-    /// Does nothing when its target is gone.
+    /// Does nothing when its target is gone, nor when calls are nested so deeply that they must be going round in a
+    /// circle: that is told once, with the objects in the circle.
     void Invoke(const void* passed) const;
+
+    /// The component that it calls, when that was found as the content was read.
+    Component* FixedTarget() const { return _lookup == Lookup::Fixed ? _component.Get() : nullptr; }
+    const OperationInfo& Operation() const { return *_operation; }
+    /// Its own argument, or null when it passes on the event's.
+    const void* Argument() const { return _argument.get(); }
 
 private:
     AuthoredCall(const Value& value, const std::type_info* passed);

@@ -1,6 +1,9 @@
 #include "engine/content/ObjectBuilder.h"
 
+#include <map>
+
 #include "engine/base/PerRun.h"
+#include "engine/content/AuthoredEvent.h"
 #include "engine/content/Baker.h"
 #include "engine/content/ComponentType.h"
 #include "engine/world/World.h"
@@ -34,6 +37,14 @@ std::vector<SceneObject*> ObjectBuilder::Build(std::span<const Blueprint> bluepr
                 }
             }
         }
+        if (_purpose != Purpose::Checking) {
+            try {
+                CheckCircles();
+            } catch (ContentError& fault) {
+                Trace(fault, *fault.About());
+                throw;
+            }
+        }
         if (_purpose == Purpose::Scene) Bake();
     } catch (const ContentError&) {
         for (SceneObject* root : _roots) root->Destroy();
@@ -53,6 +64,73 @@ void ObjectBuilder::Bake() const {
             throw;
         }
     }
+}
+
+void ObjectBuilder::CheckCircles() const {
+    // Looked up by address, but gone through in document order, so that the same content tells the same circle.
+    std::map<SetOff, const std::vector<AuthoredCall>*> events;
+    std::vector<SetOff> order;
+    for (const auto& [component, part] : _fields) {
+        for (const FieldInfo& field : component->Type().Record().Fields) {
+            if (!field.Calls) continue;
+            events[{component, field.Name}] = field.Calls(dynamic_cast<void*>(component));
+            order.emplace_back(component, field.Name);
+        }
+    }
+    const auto stepFrom = [&](SetOff event) {
+        EventStep step{event};
+        const auto known = events.find(event);
+        if (known == events.end()) return step;
+        for (const AuthoredCall& call : *known->second) {
+            Component* target = call.FixedTarget();
+            if (!target || !call.Operation().SetsOff) continue;
+            std::vector<SetOff> setOff;
+            call.Operation().SetsOff(*target, call.Argument(), _roots, setOff);
+            for (const SetOff& next : setOff) step.Next.emplace_back(next, &call);
+        }
+        return step;
+    };
+
+    // Depth first, without recursion, since content may chain any number of events.
+    enum class Mark { UnderWay, Done };
+    std::map<SetOff, Mark> marks;
+    for (const SetOff& start : order) {
+        if (marks.contains(start)) continue;
+        std::vector<EventStep> path{stepFrom(start)};
+        marks[start] = Mark::UnderWay;
+        while (!path.empty()) {
+            EventStep& step = path.back();
+            if (step.Taken == step.Next.size()) {
+                marks[step.Event] = Mark::Done;
+                path.pop_back();
+                continue;
+            }
+            const SetOff next = step.Next[step.Taken++].first;
+            const auto mark = marks.find(next);
+            if (mark == marks.end()) {
+                marks[next] = Mark::UnderWay;
+                path.push_back(stepFrom(next));
+            } else if (mark->second == Mark::UnderWay) {
+                FailCircle(path, next);
+            }
+        }
+    }
+}
+
+void ObjectBuilder::FailCircle(std::span<const EventStep> path, SetOff closing) const {
+    const auto first = std::ranges::find(path, closing, &EventStep::Event);
+    std::string circle;
+    for (auto step = first; step != path.end(); ++step) {
+        const AuthoredCall& call = *step->Next[step->Taken - 1].second;
+        circle += Format("{}{}'s {} calls {} on {}", step == first ? "" : ", then ", step->Event.first->Object().Path(),
+                         step->Event.second, call.Name(), call.FixedTarget()->Object().Path());
+    }
+    // At the line of the first event, in the object that it belongs to.
+    const auto made = std::ranges::find(_fields, closing.first, &std::pair<Component*, const Blueprint::Part*>::first);
+    const NodePtr event = made->second->Fields ? made->second->Fields->Find(closing.second) : nullptr;
+    throw ContentError(event ? event->Where : made->second->Layers.back().Where,
+                       Format("these events set one another off without end: {}", circle))
+        .SetAbout(closing.first);
 }
 
 void ObjectBuilder::Trace(ContentError& fault, const Component& component) const {

@@ -31,6 +31,16 @@ public:
 
 private:
     void Bake() const;
+    /// An authored event on the way through those that set one another off, and those that it sets off in turn.
+    struct EventStep {
+        SetOff Event;
+        std::vector<std::pair<SetOff, const AuthoredCall*>> Next;
+        size_t Taken = 0;
+    };
+
+    /// Throws `ContentError` for authored events that would set one another off without end.
+    void CheckCircles() const;
+    [[noreturn]] void FailCircle(std::span<const EventStep> path, SetOff closing) const;
     /// Names the uses that led to the component's line at fault.
     void Trace(ContentError& fault, const Component& component) const;
     SceneObject& Make(const Blueprint& blueprint, SceneObject* parent);

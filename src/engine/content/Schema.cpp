@@ -59,6 +59,7 @@ void RecordInfo::Inherit(const RecordInfo& base, void* (*toBase)(void*)) {
     for (const FieldInfo& field : base.Fields) {
         FieldInfo& inherited = Fields.emplace_back(field);
         inherited.Read = onBase(field.Read);
+        if (field.Calls) inherited.Calls = [toBase, &field](void* record) { return field.Calls(toBase(record)); };
     }
     for (const auto& check : base.Checks) Checks.emplace_back(onBase(check));
     Operations.insert(Operations.end(), base.Operations.begin(), base.Operations.end());

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "engine/content/Value.h"
 
 namespace hop {
+
+class AuthoredCall;
 
 struct FieldInfo {
     /// Content must give it a value.
@@ -36,14 +40,32 @@ struct FieldInfo {
     std::function<void(void* record, const Value&)> Read;
     bool IsRequired = false;
     std::optional<std::pair<float, float>> Range;
+    /// Of an authored event: the calls that content wired to it. Null for other fields.
+    std::function<const std::vector<AuthoredCall>*(void* record)> Calls;
 };
+
+/// An authored event that a call sets off: the component, and the name of its field.
+using SetOff = std::pair<Component*, std::string_view>;
 
 /// A member function that content can call by name.
 struct OperationInfo {
+    /// It invokes this authored event of its own component, so that content whose events call one another in a
+    /// circle is found when it is read.
+    OperationInfo& Fires(std::string_view event) {
+        SetsOff = [event](Component& target, const void*, std::span<SceneObject* const>, std::vector<SetOff>& out) {
+            out.emplace_back(&target, event);
+        };
+        return *this;
+    }
+
     std::string_view Name;
     std::function<void(Component&, const void* argument)> Invoke;
     const std::type_info* ArgumentType = nullptr;  ///< Null when it takes none.
     std::shared_ptr<void> (*ReadArgument)(const Value&) = nullptr;
+    /// Adds the authored events that calling it on `target` with `argument` sets off among the objects built with it.
+    std::function<void(Component& target, const void* argument, std::span<SceneObject* const> roots,
+                       std::vector<SetOff>& out)>
+        SetsOff;
 };
 
 /// What a `Describe` declared, without its types.
@@ -86,8 +108,14 @@ public:
 
     template <class V, class Owner>
     FieldInfo& Field(std::string_view name, V Owner::*member) {
-        return _info.Fields.emplace_back(
+        FieldInfo& field = _info.Fields.emplace_back(
             FieldInfo{name, [member](void* record, const Value& value) { ReadValue(value, Self(record)->*member); }});
+        if constexpr (requires(const V& event) {
+                          { event.Calls() } -> std::same_as<const std::vector<AuthoredCall>&>;
+                      }) {
+            field.Calls = [member](void* record) { return &(Self(record)->*member).Calls(); };
+        }
+        return field;
     }
 
     /// A field declared before, by this class or a base, to change what it demands.
@@ -98,23 +126,23 @@ public:
     }
 
     template <class Result, class Owner>
-    void Operation(std::string_view name, Result (Owner::*method)()) {
-        _info.Operations.push_back(
-            {name, [method](Component& self, const void*) { (static_cast<T&>(self).*method)(); }});
+    OperationInfo& Operation(std::string_view name, Result (Owner::*method)()) {
+        return _info.Operations.emplace_back(
+            OperationInfo{name, [method](Component& self, const void*) { (static_cast<T&>(self).*method)(); }});
     }
 
     /// The argument is anything that content can write; an object or a component is taken as a pointer.
     template <class Result, class Owner, class Parameter>
-    void Operation(std::string_view name, Result (Owner::*method)(Parameter)) {
+    OperationInfo& Operation(std::string_view name, Result (Owner::*method)(Parameter)) {
         using Plain = std::remove_cvref_t<Parameter>;
         using Stored = std::conditional_t<std::is_pointer_v<Plain>, Ref<std::remove_pointer_t<Plain>>, Plain>;
-        _info.Operations.push_back(
-            {name,
-             [method](Component& self, const void* argument) {
-                 (static_cast<T&>(self).*method)(*static_cast<const Stored*>(argument));
-             },
-             &typeid(Stored),
-             [](const Value& value) -> std::shared_ptr<void> { return std::make_shared<Stored>(value.As<Stored>()); }});
+        return _info.Operations.emplace_back(OperationInfo{
+            name,
+            [method](Component& self, const void* argument) {
+                (static_cast<T&>(self).*method)(*static_cast<const Stored*>(argument));
+            },
+            &typeid(Stored),
+            [](const Value& value) -> std::shared_ptr<void> { return std::make_shared<Stored>(value.As<Stored>()); }});
     }
 
     /// The component does not work without a `Sibling` on its own object.

@@ -19,7 +19,7 @@ void Switch::Describe(Schema<Switch>& schema) {
     schema.Field("IsResetActive", &Switch::IsResetActive);
     schema.Field("SwitchOff", &Switch::SwitchOff);
     schema.Field("SwitchOn", &Switch::SwitchOn);
-    schema.Operation("Unactive", &Switch::Unactive);
+    schema.Operation("Unactive", &Switch::Unactive).Fires("SwitchOff");
 }
 
 bool Switch::IsCanInteract(const std::vector<Asset<InventoryDataAsset>>& inventories) const {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/TemporaryFolder.h"
+#include "engine/animation/Cue.h"
 #include "engine/content/Content.h"
 #include "engine/world/Probe.h"
 
@@ -29,6 +30,10 @@ pair:
   children:
     - {name: Inner, Probe: {friend: .., number: $testTwice, text: kept}}
 loop: {children: [{use: test/loop}]}
+echo:
+  Probe: {}
+  CueGiver: {}
+  Cue: {name: hello, event: {call: CueGiver.Give, arg: hello}}
 )");
     }
 };
@@ -140,6 +145,29 @@ TEST_F(ContentTest, AuthoredEventsPassOnOrFixTheirArgumentAndSkipWhatIsGone) {
     Diary::Take();
     Find<Probe>("A").Fired.Invoke(7);
     EXPECT_EQ(Diary::Take(), "A.7 Late.hello A.Disable");
+}
+
+TEST_F(ContentTest, CuesThatGiveThemselvesAreAFaultOrElseStopWithAWarning) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"[{name: A, CueGiver: {}, Cue: {name: ping, event: {call: CueGiver.Give, arg: ping}}}]",
+         "scenes/Test.yaml:1: these events set one another off without end: /A's event calls CueGiver.Give on /A"},
+        {R"(
+- {name: A, CueGiver: {}, Cue: {name: ping, event: {call: CueGiver.Give, arg: pong}}}
+- {name: B, CueGiver: {}, Cue: {name: pong, event: [{call: SetActive, arg: true}, {call: CueGiver.Give, arg: ping}]}}
+)",
+         "scenes/Test.yaml:2: these events set one another off without end: /A's event calls CueGiver.Give on /A, "
+         "then /B's event calls CueGiver.Give on /B"},
+        // Made at run time, it can only give cues to itself.
+        {"[{Probe: {child: test/echo}}]",
+         "templates/test.yaml:11: these events set one another off without end: "
+         "/echo's event calls CueGiver.Give on /echo, used from scenes/Test.yaml:1"},
+    };
+    for (const auto& [scene, fault] : cases) EXPECT_EQ(FaultOf(scene), fault);
+
+    // The cue is looked up only when it is given.
+    Load("[{name: A, CueGiver: {}, Cue: {name: ping, event: {below: /, call: CueGiver.Give, arg: ping}}}]");
+    Find<CueGiver>("A").Give("ping");
+    EXPECT_EQ(Logged("without end, and stop after 64 calls: CueGiver.Give on /A, and so on"), 1);
 }
 
 TEST_F(ContentTest, EveryFaultNamesItsLineAndLeavesTheRunningSceneAlone) {
