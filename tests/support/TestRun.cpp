@@ -30,9 +30,9 @@ void TestRun::Load(std::string_view yaml, std::string_view sceneName) {
     _run->Settle();
 }
 
-std::string TestRun::FaultOf(std::string_view yaml) {
+std::string TestRun::FaultOf(std::string_view yaml, std::string_view sceneName) {
     try {
-        Load(yaml);
+        Load(yaml, sceneName);
         return {};
     } catch (const ContentError& fault) {
         return fault.what();

@@ -32,7 +32,7 @@ protected:
     /// Loads and starts a scene written in place: a list of objects.
     void Load(std::string_view yaml, std::string_view sceneName = "Test");
     /// What is wrong with such a scene; empty if it loads.
-    std::string FaultOf(std::string_view yaml);
+    std::string FaultOf(std::string_view yaml, std::string_view sceneName = "Test");
 
     void Frames(int count = 1);
     /// Runs frames for so many seconds of real time.

@@ -12,7 +12,7 @@ namespace {
 struct Table {
     Table() {
         const NodePtr file = PerRun<Content>().File("layers");
-        if (!file) throw ContentError({"layers.yaml"}, "the content folder has no such file");
+        if (!file) throw ContentError({"content/layers.yaml"}, "the game needs this file");
         const auto entries = Value(file).Entries();
         if (entries.size() > Meeting.size()) Value(file).Fail("there can be at most 32 layers");
         for (const auto& entry : entries) Names.push_back(entry.first);

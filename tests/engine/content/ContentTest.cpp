@@ -1,4 +1,5 @@
 #include <fstream>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -254,38 +255,35 @@ TEST_F(ContentTest, TheGameLoadsNoSceneThatCannotStart) {
         {"Ingame1", "[]",
          "scenes/Ingame1.yaml:1: this scene cannot start: it holds no GameManager that is switched on"},
     };
-    for (const auto& [scene, yaml, fault] : cases) {
-        try {
-            Load(yaml, scene);
-            ADD_FAILURE() << scene << " loads";
-        } catch (const ContentError& error) {
-            EXPECT_EQ(error.what(), fault);
-        }
-    }
+    for (const auto& [scene, yaml, fault] : cases) EXPECT_EQ(FaultOf(yaml, scene), fault);
 }
 
-TEST_F(ContentTest, TheCheckRefusesAFolderWhoseScenesCannotStart) {
-    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
-        {"", "", "content/scenes/Boot.yaml:1: the game needs this scene"},
-        {"scenes/Boot", "",
+TEST_F(ContentTest, TheCheckAndTheGameRefuseAFolderWhoseBootSceneCannotStart) {
+    std::ostringstream layers;
+    layers << std::ifstream(_options.Engine.ContentFolder / "layers.yaml").rdbuf();
+    const std::vector<std::pair<std::map<std::string, std::string>, std::string>> cases{
+        {{{"layers", layers.str()}}, "content/scenes/Boot.yaml:1: the game needs this scene"},
+        {{}, "content/layers.yaml:1: the game needs this file"},
+        {{{"layers", layers.str()}, {"scenes/Boot", ""}},
          "content/scenes/Boot.yaml:1: this scene cannot start: it holds no LoadScene that is switched on"},
-        {"scenes/Ingame", "[]",
+        {{{"layers", layers.str()}, {"scenes/Ingame", "[]"}},
          "content/scenes/Ingame.yaml:1: this scene cannot start: it holds no GameManager that is switched on"},
     };
-    const std::filesystem::path shipped = _options.Engine.ContentFolder;
-    for (const auto& [name, yaml, fault] : cases) {
+    for (const auto& [files, fault] : cases) {
         const TemporaryFolder folder;
-        std::filesystem::copy_file(shipped / "layers.yaml", folder.Path() / "layers.yaml");
-        if (!name.empty()) {
+        for (const auto& [name, yaml] : files) {
             std::filesystem::create_directories((folder.Path() / name).parent_path());
             std::ofstream(folder.Path() / (name + ".yaml")) << yaml;
         }
         _options.Engine.ContentFolder = folder.Path();
         Restart();
         EXPECT_THAT(CheckContent(), Contains(fault));
-        if (name.empty()) {
-            EXPECT_THROW(Scene::Load("Boot"), ContentError);
-        }
+        EXPECT_THROW(
+            {
+                Scene::Load("Boot");
+                Engine::Current().Settle();
+            },
+            ContentError);
     }
 }
 
