@@ -68,6 +68,9 @@ TEST_F(LevelSwitches, LeversThatSwitchEachOtherOffAreAFaultOrElseStopWithAWarnin
     EXPECT_EQ(FaultOf(Format(kLevers, "on")),
               "scenes/Test.yaml:2: these events set one another off without end: /Left's SwitchOff calls "
               "Switch.Unactive on /Right, then /Right's SwitchOff calls Switch.Unactive on /Left");
+    EXPECT_EQ(FaultOf("[{name: Pad, TriggerSetup: {_layermask: Player, Active: TriggerSetup.Trigger}}]"),
+              "scenes/Test.yaml:1: these events set one another off without end: /Pad's Active calls "
+              "TriggerSetup.Trigger on /Pad");
 
     // Looked up only as they fire, they switch each other off as the scene starts.
     Load(Format(kLevers, "below"));

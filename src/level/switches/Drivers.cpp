@@ -96,7 +96,7 @@ void TriggerSetup::Describe(Schema<TriggerSetup>& schema) {
     schema.Field("Active", &TriggerSetup::Active);
     schema.Field("IsDisableWhenTrigger", &TriggerSetup::IsDisableWhenTrigger);
     schema.Field("_layermask", &TriggerSetup::_layermask).Required();
-    schema.Operation("Trigger", &TriggerSetup::Trigger);
+    schema.Operation("Trigger", &TriggerSetup::Trigger).Fires("Active");
     schema.Operation("Reset", &TriggerSetup::Reset);
 }
 
