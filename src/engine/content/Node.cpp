@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kDeepestNesting = 100;
 constexpr size_t kLargeMap = 32;
+/// What reads a map, such as laying fields over a template's, searches it for each of another map's keys.
+constexpr size_t kMostKeys = 1'000;
 
 /// File names are kept for good, since nodes, and faults about them, point at them.
 std::string_view Keep(std::string_view fileName) {
@@ -101,6 +103,8 @@ private:
         while (Next() != YAML_MAPPING_END_EVENT) {
             if (_event.type != YAML_SCALAR_EVENT) throw ContentError(Here(), "a key must be a plain word");
             Node::Entry entry{ScalarText(), Here()};
+            if (node.Entries.size() == kMostKeys)
+                throw ContentError(Here(), Format("a map has at most {} keys", kMostKeys));
             if (node.Entries.size() == kLargeMap) {
                 for (const Node::Entry& earlier : node.Entries) keys.insert(earlier.Key);
             }

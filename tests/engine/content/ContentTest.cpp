@@ -197,7 +197,9 @@ TEST_F(ContentTest, EveryFaultNamesItsLineAndLeavesTheRunningSceneAlone) {
         {"{name: ]}", "did not find expected"},
         {"{name: caf\xe9}", "UTF-8"},
         {"{" + Repeated("k{0}: 1, ", 40) + "k1: 2}", "'k1' is given twice"},
-        {"{let: {" + Repeated("n{0}: 1, ", 1001) + "}}", "more than 1000 names would be in force here"},
+        {"{let: {" + Repeated("n{0}: 1, ", 600) + "}, children: [{let: {" + Repeated("m{0}: 1, ", 600) + "}}]}",
+         "more than 1000 names would be in force here"},
+        {"{Probe: {" + Repeated("f{0}: 1, ", 1001) + "}}", "a map has at most 1000 keys"},
     };
     Load("[{name: Running}]");
     for (const auto& [object, complaint] : cases) {
