@@ -186,12 +186,12 @@ Mesh Faceted(Mesh round, float roughness) {
     return builder.Result;
 }
 
-Mesh BuildFaces(Shape shape, int detail) {
+Mesh BuildFaces(Shape shape, int detail, bool isSharp) {
     Builder builder;
     const Outline circle = Circle(kSides[detail]);
     const int boxSteps = kBoxSteps[detail];
-    const bool isSharp = shape == Shape::Box && boxSteps == 0;
-    builder.Result.IsRounded = EdgeRadius({shape}) > 0 && !isSharp;
+    // A sharp rim leaves the rounding's strips empty, and the builder drops them.
+    builder.Result.IsRounded = EdgeRadius({shape}) > 0 && !isSharp && !(shape == Shape::Box && boxSteps == 0);
 
     switch (shape) {
         case Shape::Box: builder.Sweep(RoundedSide(std::max(boxSteps, 1)), RoundedSquare(std::max(boxSteps, 1))); break;
@@ -253,15 +253,18 @@ void FindNeighbours(Mesh& mesh) {
 }
 
 struct BuiltMeshes {
-    std::vector<std::array<Mesh, kFinestDetail + 1>> ByShape{EnumNames<Shape>().size()};
+    /// Rounded, then sharp.
+    std::vector<std::array<std::array<Mesh, kFinestDetail + 1>, 2>> ByShape{EnumNames<Shape>().size()};
 };
 
 }  // namespace
 
-const Mesh& SharedMesh(Shape shape, int detail) {
-    Mesh& mesh = PerRun<BuiltMeshes>().ByShape[static_cast<size_t>(shape)][detail];
+const Mesh& SharedMesh(Shape shape, int detail, bool isSharp) {
+    // A box is sharp at its coarsest detail, and the other shapes are round through and through.
+    isSharp = isSharp && shape == Shape::Cylinder;
+    Mesh& mesh = PerRun<BuiltMeshes>().ByShape[static_cast<size_t>(shape)][isSharp][detail];
     if (mesh.Points.empty()) {
-        mesh = BuildFaces(shape, detail);
+        mesh = BuildFaces(shape, detail, isSharp);
         PutLidLast(mesh);
         FindNeighbours(mesh);
     }

@@ -29,11 +29,14 @@ struct Mesh {
 /// From 0, for a few pixels, up to this, for what fills the screen.
 inline constexpr int kFinestDetail = 5;
 
-/// Built when it is first asked for, and kept for the run.
-const Mesh& SharedMesh(Shape shape, int detail);
+/// Built when it is first asked for, and kept for the run. A sharp cylinder has no rounded rim, and a third of the
+/// triangles; other shapes are the same either way.
+const Mesh& SharedMesh(Shape shape, int detail, bool isSharp = false);
 
 /// The coarsest detail that still looks smooth at this magnification.
 int DetailFor(const Form& form, float pixelsPerUnit);
+/// Whether the rounding of the edges is too thin to see at this magnification.
+bool IsSharpAt(const Form& form, float pixelsPerUnit);
 
 /// 0 for a shape that is only stretched to its size.
 float EdgeRadius(const Form& form);

@@ -55,7 +55,9 @@ Painter::Painter() : _skyProgram(Shaders::kSkyVertex, Shaders::kSkyFragment) {}
 
 void Painter::WarmUp() {
     for (size_t shape = 0; shape < EnumNames<Shape>().size(); ++shape) {
-        for (int detail = 0; detail <= kFinestDetail; ++detail) SharedMesh(static_cast<Shape>(shape), detail);
+        for (int detail = 0; detail <= kFinestDetail; ++detail) {
+            for (const bool isSharp : {false, true}) SharedMesh(static_cast<Shape>(shape), detail, isSharp);
+        }
     }
     _shading.PaintAllSheets();
     _solids.Reserve(kCrowdedVertices);
@@ -165,7 +167,8 @@ float Painter::FinenessOf(const Item& item) const {
 
 const Mesh& Painter::MeshOf(const Item& item) {
     const Form& form = item.Renderer->Form();
-    return SharedMesh(form.Shape, DetailFor(form, item.PixelsPerUnit * FinenessOf(item)));
+    const float pixelsPerUnit = item.PixelsPerUnit * FinenessOf(item);
+    return SharedMesh(form.Shape, DetailFor(form, pixelsPerUnit), IsSharpAt(form, pixelsPerUnit));
 }
 
 void Painter::FitBudget() {

@@ -43,6 +43,10 @@ float CornerRadius(const Form& form) {
     return std::clamp(form.Corner, EdgeRadius(form), std::min(form.Size.x, form.Size.z) / 2);
 }
 
+bool IsSharpAt(const Form& form, float pixelsPerUnit) {
+    return EdgeRadius(form) * pixelsPerUnit < kEdgeSteps[0];
+}
+
 int DetailFor(const Form& form, float pixelsPerUnit) {
     if (form.Shape == Shape::Box) return StepOf(kEdgeSteps, EdgeRadius(form) * pixelsPerUnit);
     if (form.Shape == Shape::Slab) return StepOf(kCircleSteps, CornerRadius(form) * pixelsPerUnit);
