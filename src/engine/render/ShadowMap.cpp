@@ -62,9 +62,8 @@ void ShadowMap::Cast(const View& view, Vector3 towardsSun) {
     PerRun<RenderScene>().ForEachMeshIn(Frustum(_worldToClip), [&](const MeshRenderer& renderer, Vector4 bounds) {
         if (!renderer.CastsShadow() || bounds.w < kSmallestCaster || renderer.Material().IsSeeThrough()) return;
         const Form& form = renderer.Form();
-        const float pixelsPerUnit = kCasterPixelsPerUnit * 2 * bounds.w / Length(form.Size);
-        const Mesh& mesh = SharedMesh(form.Shape, DetailFor(form, pixelsPerUnit), IsSharpAt(form, pixelsPerUnit));
-        _casters.AddBare(renderer, mesh, renderer.Object().DrawnMatrix(), behind);
+        const int detail = DetailFor(form, kCasterPixelsPerUnit * 2 * bounds.w / Length(form.Size));
+        _casters.AddBare(renderer, SharedMesh(form.Shape, detail), renderer.Object().DrawnMatrix(), behind);
     });
 
     _target.Bind();
