@@ -38,6 +38,9 @@ constexpr float kFloorFlatness = 4;
 /// The groups of broad meshes, in the order in which they are drawn.
 enum BroadGroup { kFloors, kBulk, kSeas };
 
+/// How far the batches of a world have been filled, in the order in which they are painted.
+enum FillStage { kBroadFilled = 1, kHalfOfSolidsFilled, kSolidsFilled, kAllFilled };
+
 /// The cube of side 1 about the origin, placed where the mesh's box is drawn.
 Matrix4 BoxOf(const MeshRenderer& renderer) {
     return renderer.Object().DrawnMatrix() * Compose(renderer.Center(), {}, renderer.Form().Size);
@@ -51,7 +54,8 @@ float HeightOf(const MeshRenderer& renderer) {
 
 }  // namespace
 
-Painter::Painter() : _skyProgram(Shaders::kSkyVertex, Shaders::kSkyFragment) {}
+Painter::Painter()
+    : _skyProgram(Shaders::kSkyVertex, Shaders::kSkyFragment), _filler([this](Worker& worker) { FillWorld(worker); }) {}
 
 void Painter::WarmUp() {
     for (size_t shape = 0; shape < EnumNames<Shape>().size(); ++shape) {
@@ -60,7 +64,7 @@ void Painter::WarmUp() {
         }
     }
     _shading.PaintAllSheets();
-    _solids.Reserve(kCrowdedVertices);
+    for (Batch& half : _solids) half.Reserve(kCrowdedVertices / 2);
     _fringes.Reserve(kCrowdedVertices / 2);
 
     // Drivers finish compiling a shader when it first draws into a kind of target.
@@ -80,12 +84,13 @@ void Painter::WarmUp() {
 }
 
 void Painter::Rehearse(std::initializer_list<Batch::State> states, bool isBlended) {
-    _solids.Clear();
+    Batch& batch = _solids.front();
+    batch.Clear();
     for (const Batch::State state : states) {
-        _solids.Use(state);
-        _solids.AddQuad({});
+        batch.Use(state);
+        batch.AddQuad({});
     }
-    Paint(_solids, isBlended);
+    Paint(batch, isBlended);
 }
 
 void Painter::PaintWorld(const View& view, const Lighting& light) {
@@ -97,25 +102,52 @@ void Painter::PaintWorld(const View& view, const Lighting& light) {
     PerRun<Sight>().LookFrom(view.Position);
     Gather(view, light, true, &PerRun<Sight>());
     FitBudget();
-    _fringes.Clear();
 
-    // Many pixels in few triangles come first, so that a software driver fills them while the rest is got ready. The
-    // sky comes after the solids, which hide much of it.
-    Fill(_broad, _broadItems, view, true);
+    // Each batch is filled on another thread while the one before it is painted, since a software driver works out
+    // the triangles on this one, and each is handed over as soon as it is painted. Many pixels in few triangles come
+    // first, so that the driver's own threads fill them while the rest is got ready. The sky comes after the solids,
+    // which hide much of it.
+    _filledView.emplace(view);
+    _filler.Start();
+    _filler.WaitFor(kBroadFilled);
     Paint(_broad, false);
     HandOver();
-    Fill(_solids, _solidItems, view, true);
-    Paint(_solids, false);
+    _filler.WaitFor(kHalfOfSolidsFilled);
+    Paint(_solids[0], false);
+    HandOver();
+    _filler.WaitFor(kSolidsFilled);
+    Paint(_solids[1], false);
     PaintSky(view, light);
     HandOver();
     Paint(_fringes, true);
+    HandOver();
+    _filler.WaitFor(kAllFilled);
+    Paint(_seeThrough, true);
+    Paint(_faded, true, true);
+    HandOver();
+}
 
+/// On the filler's thread, while `PaintWorld` waits for each stage. Nothing else touches the scene meanwhile.
+void Painter::FillWorld(Worker& worker) {
+    const View& view = *_filledView;
+    _fringes.Clear();
+    SortForPainting(_broadItems);
+    Fill(_broad, _broadItems, view, true);
+    worker.Reach(kBroadFilled);
+    SortForPainting(_solidItems);
+    const std::span<Item> solids(_solidItems);
+    const size_t middle = Middle(solids);
+    Fill(_solids[0], solids.first(middle), view, true);
+    worker.Reach(kHalfOfSolidsFilled);
+    Fill(_solids[1], solids.subspan(middle), view, true);
+    worker.Reach(kSolidsFilled);
     AddBlobShadows(_seeThrough, view);
+    SortForPainting(_seeThroughItems);
     Fill(_seeThrough, _seeThroughItems, view);
     AddEffects(_seeThrough, view, kEffectsDepth, &PerRun<Sight>());
-    Paint(_seeThrough, true);
+    SortForPainting(_fadedItems);
     Fill(_faded, _fadedItems, view);
-    Paint(_faded, true, true);
+    worker.Reach(kAllFilled);
 }
 
 void Painter::RepaintSeeThrough(const View& view) {
@@ -189,7 +221,7 @@ void Painter::Begin(const View& view, const Lighting& light, Color background) {
     _seeThroughItems.clear();
     _fadedItems.clear();
     _broad.Clear();
-    _solids.Clear();
+    for (Batch& half : _solids) half.Clear();
     _seeThrough.Clear();
     _faded.Clear();
 
@@ -251,8 +283,23 @@ void Painter::Consider(const MeshRenderer& renderer, Vector4 bounds, const View&
     _solidItems.push_back(item);
 }
 
-void Painter::Fill(Batch& batch, std::span<Item> items, const View& view, bool addsFringes) {
+void Painter::SortForPainting(std::span<Item> items) {
     std::ranges::sort(items, {}, [](const Item& item) { return std::pair(item.Group, item.Order); });
+}
+
+/// Where to split the items into two runs of about as many triangles.
+size_t Painter::Middle(std::span<const Item> items) {
+    size_t triangles = 0;
+    for (const Item& item : items) triangles += MeshOf(item).Triangles.size();
+    size_t before = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        before += MeshOf(items[i]).Triangles.size();
+        if (2 * before >= triangles) return i + 1;
+    }
+    return items.size();
+}
+
+void Painter::Fill(Batch& batch, std::span<const Item> items, const View& view, bool addsFringes) {
     for (const Item& item : items) {
         const MeshRenderer& renderer = *item.Renderer;
         const Mesh& mesh = MeshOf(item);
@@ -271,8 +318,10 @@ void Painter::Fill(Batch& batch, std::span<Item> items, const View& view, bool a
 void Painter::PaintWithoutSky(const View& view) {
     std::ranges::copy(_broadItems, std::back_inserter(_solidItems));
     for (Item& item : _solidItems) item.PixelsPerUnit *= kStudioFineness;
-    Fill(_solids, _solidItems, view);
-    Paint(_solids, false);
+    SortForPainting(_solidItems);
+    Fill(_solids[0], _solidItems, view);
+    Paint(_solids[0], false);
+    SortForPainting(_seeThroughItems);
     Fill(_seeThrough, _seeThroughItems, view);
 }
 

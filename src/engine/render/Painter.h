@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Worker.h"
 #include "engine/render/Batch.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/Sky.h"
@@ -29,7 +30,7 @@ public:
     // What the last `PaintWorld` handed to the driver, for another look at the same frame. A picture painted since
     // has taken its place when `HoldsWorld` is false.
     bool HoldsWorld() const { return _holdsWorld; }
-    std::array<const Batch*, 2> Solids() const { return {&_broad, &_solids}; }
+    std::array<const Batch*, 3> Solids() const { return {&_broad, &_solids[0], &_solids[1]}; }
     /// Paints what is see-through once more, shaded as it was, as seen in another view, in the blending that is set.
     void RepaintSeeThrough(const View& view);
     /// Calls `visit(const MeshRenderer&, const Mesh&)` for each mesh drawn, with the detail at which it was drawn.
@@ -63,7 +64,11 @@ private:
     float FinenessOf(const Item& item) const;
     const Mesh& MeshOf(const Item& item);
     void FitBudget();
-    void Fill(Batch& batch, std::span<Item> items, const View& view, bool addsFringes = false);
+    static void SortForPainting(std::span<Item> items);
+    size_t Middle(std::span<const Item> items);
+    /// Adds the items to the batch in the order given.
+    void Fill(Batch& batch, std::span<const Item> items, const View& view, bool addsFringes = false);
+    void FillWorld(Worker& worker);
     void Begin(const View& view, const Lighting& light, Color background);
     void PaintWithoutSky(const View& view);
     void PaintSky(const View& view, const Lighting& light);
@@ -89,11 +94,15 @@ private:
     std::vector<Item> _fadedItems;
 
     Batch _broad;
-    Batch _solids;
+    /// The other solids, in two halves of about as many triangles: the first is painted while the second is filled.
+    std::array<Batch, 2> _solids;
     Batch _sky;
     Batch _fringes;
     Batch _seeThrough;
     Batch _faded;
+
+    std::optional<View> _filledView;
+    Worker _filler;  ///< Last, so that it stops before what it fills goes.
 };
 
 }  // namespace hop
