@@ -29,8 +29,8 @@ struct Mesh {
 /// From 0, for a few pixels, up to this, for what fills the screen.
 inline constexpr int kFinestDetail = 5;
 
-/// Built when it is first asked for, and kept for the run. A sharp cylinder has no rounded rim, and a third of the
-/// triangles; other shapes are the same either way.
+/// Built when it is first asked for, and kept for the run. A sharp cylinder has no rounded rim, and from a half to a
+/// third of the triangles; other shapes are the same either way.
 const Mesh& SharedMesh(Shape shape, int detail, bool isSharp = false);
 
 /// The coarsest detail that still looks smooth at this magnification.
