@@ -24,7 +24,7 @@ public:
     /// Everything that the view sees, under the sky, into the window.
     void PaintWorld(const View& view, const Lighting& light);
     /// Call it when all else of the frame has been drawn. A software driver's threads are still busy then, which leaves
-    /// time to cast the shadows of the next frames; nobody sees that they are a frame or two old.
+    /// time to cast the shadows of the next frames; nobody sees that they are up to three frames old.
     void PrepareNextFrame(const View& view, const Lighting& light);
 
     // What the last `PaintWorld` handed to the driver, for another look at the same frame. A picture painted since

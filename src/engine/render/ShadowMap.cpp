@@ -20,11 +20,11 @@ constexpr float kShadowDepth = 70;
 constexpr float kSmallestCaster = 0.25f;
 /// Casters are as coarse as if they were seen at this magnification.
 constexpr float kCasterPixelsPerUnit = 11;
-/// A view that moves farther in a frame or two has been cut to.
+/// A view that moves farther in a few frames has been cut to.
 constexpr float kLongestStride = 2;
 /// How many frames after it was cast the map still serves. Shadows lag their casters by so many frames, which nobody
-/// sees, and a software driver fills the map half as often.
-constexpr int64_t kFramesServed = 2;
+/// sees, and a software driver fills the map a third as often.
+constexpr int64_t kFramesServed = 3;
 
 Vector3 AheadOf(const View& view) {
     return view.Position + view.Forward * kShadowLead;

@@ -13,8 +13,8 @@ public:
 
     /// Leaves its own target bound.
     void Cast(const View& view, Vector3 towardsSun);
-    /// It can serve the frame so many frames after this one, seen from about here: it was cast in one of the two frames
-    /// before that one.
+    /// It can serve the frame so many frames after this one, seen from about here: it was cast in one of the three
+    /// frames before that one.
     bool IsRecentFor(const View& view, int framesAhead = 0) const;
 
     void Bind(int unit) const { _depths.Bind(unit); }
