@@ -38,8 +38,8 @@ constexpr float kFloorFlatness = 4;
 /// The groups of broad meshes, in the order in which they are drawn.
 enum BroadGroup { kFloors, kBulk, kSeas };
 
-/// How far the batches of a world have been filled, in the order in which they are painted.
-enum FillStage { kBroadFilled = 1, kHalfOfSolidsFilled, kSolidsFilled, kAllFilled };
+/// How far the filler has filled the batches of a world, in the order in which they are painted.
+enum FillStage { kHalfOfSolidsFilled = 1, kSolidsFilled, kAllFilled };
 
 /// The cube of side 1 about the origin, placed where the mesh's box is drawn.
 Matrix4 BoxOf(const MeshRenderer& renderer) {
@@ -66,6 +66,7 @@ void Painter::WarmUp() {
     _shading.PaintAllSheets();
     for (Batch& half : _solids) half.Reserve(kCrowdedVertices / 2);
     _fringes.Reserve(kCrowdedVertices / 2);
+    _broadFringes.Reserve(kCrowdedVertices / 8);
 
     // Drivers finish compiling a shader when it first draws into a kind of target.
     constexpr int kOfSheet = static_cast<int>(Pattern::Dots);
@@ -103,13 +104,17 @@ void Painter::PaintWorld(const View& view, const Lighting& light) {
     Gather(view, light, true, &PerRun<Sight>());
     FitBudget();
 
-    // Each batch is filled on another thread while the one before it is painted, since a software driver works out
-    // the triangles on this one, and each is handed over as soon as it is painted. Many pixels in few triangles come
-    // first, so that the driver's own threads fill them while the rest is got ready. The sky comes after the solids,
-    // which hide much of it.
+    // The batches are filled on another thread while the one before each is painted, since a software driver works
+    // out the triangles on this one, and each is handed over as soon as it is painted. Many pixels in few triangles
+    // come first, so that the driver's own threads fill them while the rest is got ready: they are few enough for this
+    // thread to fill while the filler begins on the rest. The sky comes after the solids, which hide much of it.
+    // A mesh is made when first used, and from here on both threads use meshes.
+    for (const Item& item : _broadItems) MeshOf(item);
     _filledView.emplace(view);
     _filler.Start();
-    _filler.WaitFor(kBroadFilled);
+    SortForPainting(_broadItems);
+    _broadFringes.Clear();
+    Fill(_broad, _broadItems, view, &_broadFringes);
     Paint(_broad, false);
     HandOver();
     _filler.WaitFor(kHalfOfSolidsFilled);
@@ -119,6 +124,7 @@ void Painter::PaintWorld(const View& view, const Lighting& light) {
     Paint(_solids[1], false);
     PaintSky(view, light);
     HandOver();
+    Paint(_broadFringes, true);
     Paint(_fringes, true);
     HandOver();
     _filler.WaitFor(kAllFilled);
@@ -127,19 +133,17 @@ void Painter::PaintWorld(const View& view, const Lighting& light) {
     HandOver();
 }
 
-/// On the filler's thread, while `PaintWorld` waits for each stage. Nothing else touches the scene meanwhile.
+/// On the filler's thread, while `PaintWorld` fills the broad meshes, and then paints and waits for each stage. Both
+/// threads only read the meshes' places, which `Gather` has brought up to date; nothing else touches the scene.
 void Painter::FillWorld(Worker& worker) {
     const View& view = *_filledView;
     _fringes.Clear();
-    SortForPainting(_broadItems);
-    Fill(_broad, _broadItems, view, true);
-    worker.Reach(kBroadFilled);
     SortForPainting(_solidItems);
     const std::span<Item> solids(_solidItems);
     const size_t middle = Middle(solids);
-    Fill(_solids[0], solids.first(middle), view, true);
+    Fill(_solids[0], solids.first(middle), view, &_fringes);
     worker.Reach(kHalfOfSolidsFilled);
-    Fill(_solids[1], solids.subspan(middle), view, true);
+    Fill(_solids[1], solids.subspan(middle), view, &_fringes);
     worker.Reach(kSolidsFilled);
     AddBlobShadows(_seeThrough, view);
     SortForPainting(_seeThroughItems);
@@ -299,7 +303,7 @@ size_t Painter::Middle(std::span<const Item> items) {
     return items.size();
 }
 
-void Painter::Fill(Batch& batch, std::span<const Item> items, const View& view, bool addsFringes) {
+void Painter::Fill(Batch& batch, std::span<const Item> items, const View& view, Batch* fringes) {
     for (const Item& item : items) {
         const MeshRenderer& renderer = *item.Renderer;
         const Mesh& mesh = MeshOf(item);
@@ -307,10 +311,10 @@ void Painter::Fill(Batch& batch, std::span<const Item> items, const View& view, 
         batch.AddSurface(renderer, mesh, renderer.Object().DrawnMatrix(), view.Position, item.Opacity);
         const float shortest = kShortestFringe / (FinenessOf(item) * FinenessOf(item));
         const bool isLarge = item.PixelsPerUnit * Length(renderer.Form().Size) > 3 * shortest;
-        if (!addsFringes || !isLarge) continue;
+        if (!fringes || !isLarge) continue;
         // A fringe is shadowed where its mesh is: elsewhere, looking up the shadow would be wasted on every pixel.
-        _fringes.Use({.IsShadowed = item.State.IsShadowed});
-        batch.AddFringeTo(_fringes, mesh, view, shortest);
+        fringes->Use({.IsShadowed = item.State.IsShadowed});
+        batch.AddFringeTo(*fringes, mesh, view, shortest);
     }
 }
 

@@ -66,8 +66,8 @@ private:
     void FitBudget();
     static void SortForPainting(std::span<Item> items);
     size_t Middle(std::span<const Item> items);
-    /// Adds the items to the batch in the order given.
-    void Fill(Batch& batch, std::span<const Item> items, const View& view, bool addsFringes = false);
+    /// Adds the items to the batch in the order given, and the fringes of their outlines to `fringes` if there is one.
+    void Fill(Batch& batch, std::span<const Item> items, const View& view, Batch* fringes = nullptr);
     void FillWorld(Worker& worker);
     void Begin(const View& view, const Lighting& light, Color background);
     void PaintWithoutSky(const View& view);
@@ -97,6 +97,7 @@ private:
     /// The other solids, in two halves of about as many triangles: the first is painted while the second is filled.
     std::array<Batch, 2> _solids;
     Batch _sky;
+    Batch _broadFringes;  ///< Filled on this thread, with the broad meshes.
     Batch _fringes;
     Batch _seeThrough;
     Batch _faded;
