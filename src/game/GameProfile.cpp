@@ -15,7 +15,7 @@ constexpr int kCoinsForEggGuide = 100;
 }  // namespace
 
 int GameManager::CurrentCoin() {
-    return Store::GetCount(KeyPref::KEY_COIN);
+    return Store::GetInt(KeyPref::KEY_COIN);
 }
 
 void GameManager::SetCurrentCoin(int coin) {

@@ -96,7 +96,7 @@ void GameManager::LogDead(std::string_view killBy) const {
 }
 
 int GameManager::CurrentIndexPlay() {
-    return Store::GetCount(KeyPref::KEY_INDEX_PLAY);
+    return Store::GetInt(KeyPref::KEY_INDEX_PLAY);
 }
 
 void GameManager::SetCurrentIndexPlay(int index) {

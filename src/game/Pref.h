@@ -54,7 +54,7 @@ inline int MaxSlotPet() {
 }
 
 inline int SlotPet() {
-    return Store::GetCount(KeyPref::SLOT_PET, 3);
+    return Store::GetInt(KeyPref::SLOT_PET, 3);
 }
 inline void SetSlotPet(int slots) {
     Store::SetInt(KeyPref::SLOT_PET, slots);
@@ -83,7 +83,7 @@ inline void SetSkin(int id) {
 }
 
 inline int Level() {
-    return Store::GetCount(KeyPref::KEY_LEVEL_PLAYER);
+    return Store::GetInt(KeyPref::KEY_LEVEL_PLAYER);
 }
 inline void SetLevel(int level) {
     Store::SetInt(KeyPref::KEY_LEVEL_PLAYER, level);
@@ -91,7 +91,7 @@ inline void SetLevel(int level) {
 
 /// Experience inside the current level.
 inline int ExpLevel() {
-    return Store::GetCount(KeyPref::KEY_EXP_PLAYER);
+    return Store::GetInt(KeyPref::KEY_EXP_PLAYER);
 }
 inline void SetExpLevel(int exp) {
     Store::SetInt(KeyPref::KEY_EXP_PLAYER, exp);

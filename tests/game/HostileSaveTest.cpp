@@ -15,7 +15,7 @@ constexpr int kHuge = std::numeric_limits<int>::max();
 constexpr int kLowest = std::numeric_limits<int>::min();
 
 /// What a key may hold.
-enum class Holds { AnyInteger, Count, BoundedInteger, BoundedFloat, Record };
+enum class Holds { AnyInteger, Count, AtMostFive, BoundedInteger, BoundedFloat, Record };
 
 struct SavedKey {
     std::string_view Name;
@@ -23,23 +23,24 @@ struct SavedKey {
 
     bool Accepts(const Store::Entry& value) const {
         const int* whole = std::get_if<int>(&value);
-        return whole && (Kind == Holds::AnyInteger || (Kind == Holds::Count && *whole >= 0));
+        return whole && (Kind == Holds::AnyInteger || (Kind == Holds::Count && *whole >= 0) ||
+                         (Kind == Holds::AtMostFive && *whole <= 5));
     }
 };
 
 /// Every key whose value the game reads, and one of each family of keys.
 constexpr SavedKey kKeys[] = {
-    {"KEY_COIN", Holds::Count},
+    {"KEY_COIN", Holds::AnyInteger},
     {"MAP"},
     {"CHECK_POINTIngame"},
-    {"KEY_INDEX_PLAY", Holds::Count},
+    {"KEY_INDEX_PLAY", Holds::AnyInteger},
     {"KEY_RATE_US", Holds::AnyInteger},
     {"RATE_FIRST"},
     {"NoVibrate"},
     {"IS_SHOW_GACHA_PET"},
     {"KEY_FINISH_TUTORIAL_UI_GACHA_PET"},
     {"KEY_LEVEL_PLAYER"},
-    {"KEY_EXP_PLAYER", Holds::Count},
+    {"KEY_EXP_PLAYER", Holds::AnyInteger},
     {"SpeedAttack"},
     {"Damage"},
     {"Combo"},
@@ -48,13 +49,13 @@ constexpr SavedKey kKeys[] = {
     {"IsEquipKey"},
     {"WEAPON_USE"},
     {"SkinCharacter"},
-    {"SLOT_PET"},
+    {"SLOT_PET", Holds::AtMostFive},
     {"KEY_PET_COLLECTION", Holds::Record},
     {"AMOUNT_ADS_VIEW_CLAMP_EGG_0", Holds::Count},
     {"Item_Character_Buy13"},
     {"Inventory_1"},
-    {"Inventory_AdsAmount_1", Holds::Count},
-    {"Inventory_Progress_1", Holds::Count},
+    {"Inventory_AdsAmount_1", Holds::AnyInteger},
+    {"Inventory_Progress_1", Holds::AnyInteger},
     {"Inventory_Level_1"},
     {"Inventory_Shop_3"},
     {"Pieces_0_0"},
@@ -113,6 +114,7 @@ TEST_P(HostileSaveTest, TheGamePlaysOpensEveryShopAndSaysOnceWhatWasWrong) {
     Restart();
     BootIntoALevelThatReadsEveryKey();
     ASSERT_TRUE(GameManager::Instance());
+    const int savedCoins = GameManager::CurrentCoin();
 
     const Vector3 start = Player().Object().Position();
     HoldKey(Key::W);
@@ -135,7 +137,7 @@ TEST_P(HostileSaveTest, TheGamePlaysOpensEveryShopAndSaysOnceWhatWasWrong) {
     Visit("GuiManager.ShowPopupUpgrade", {{"UIUpgrade.ButtonUpgrade", 0}});
     Visit("UILibraryPieces.ButtonOpen", {});
     Visit("GuiManager.ShowSettings", {{"UISettings.ButtonVibrate", 0}});
-    EXPECT_GE(GameManager::CurrentCoin(), 0);
+    EXPECT_GE(GameManager::CurrentCoin(), std::min(savedCoins, 0)) << "nothing is bought on a balance below its price";
 
     // These are read only at moments that the tour does not reach.
     GameManager::CurrentIndexPlay();

@@ -57,7 +57,7 @@ int StatDataAsset::GetNextLevelCost(StatType type, int currentLevel) const {
 
 int StatDataAsset::GetStatCurrentStack(StatType type) const {
     const StatData* stat = Lookup(DictStatData, type);
-    return stat ? stat->SavedStack() : Store::GetCount(EnumName(type));
+    return stat ? stat->SavedStack() : Store::GetInt(EnumName(type));
 }
 
 bool StatDataAsset::TryUpgrade(StatType type, int nextStack) const {

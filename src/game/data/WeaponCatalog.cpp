@@ -50,7 +50,7 @@ void InventoryDataAsset::SetIsUnlock(bool isUnlock) const {
 }
 
 int InventoryDataAsset::ProgressUpgrade() const {
-    return Store::GetCount(KeyOf(kProgressKey, ID));
+    return Store::GetInt(KeyOf(kProgressKey, ID));
 }
 
 void InventoryDataAsset::SetProgressUpgrade(int progress) const {
@@ -58,7 +58,7 @@ void InventoryDataAsset::SetProgressUpgrade(int progress) const {
 }
 
 int InventoryDataAsset::AdsAmountUnlock() const {
-    return Store::GetCount(KeyOf(kAdsWatchedKey, ID));
+    return Store::GetInt(KeyOf(kAdsWatchedKey, ID));
 }
 
 void InventoryDataAsset::SetAdsAmountUnlock(int amount) const {
@@ -110,7 +110,7 @@ void Inventories::SetIsActiveShop(bool isActive) const {
 }
 
 int Inventories::ProgressUpgrade() const {
-    return Store::GetCount(KeyOf(kProgressKey, ID));
+    return Store::GetInt(KeyOf(kProgressKey, ID));
 }
 
 void Inventories::SetProgressUpgrade(int progress) const {
