@@ -84,6 +84,10 @@ TEST_F(CommonTest, DatesAreSavedAsTicks) {
     Dates::SetDateTime("date", date);
     EXPECT_EQ(Store::GetString("date"), R"({"value":5243041986427387904})");
     EXPECT_EQ(Dates::GetDateTime("date", {}), date);
+
+    // Ticks beyond what the clock can count read as its last moment, not as an overflow.
+    Store::SetString("date", R"({"value":4611686018427387903})");
+    EXPECT_GT(Dates::GetDateTime("date", {}), date + std::chrono::years(200));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ dart: {name: Dart, active: false, RecycleObject: {Name: dart, IsRecycleOnDisable
 puff: {name: Puff, Destructor: {TimeDestructor: 0.5, _isPooler: true}}
 other-puff: {name: Puff, Destructor: {TimeDestructor: 0.5, _isPooler: true}}
 rocket: {name: Rocket}
+bolt: {name: Bolt, RecycleObject: {}}
 )");
         Load("[{name: Pool, PoolerManager: {}}, {name: Level}]");
     }
@@ -52,6 +53,12 @@ TEST_F(PoolsTest, ReusesObjectsInTheOrderTheyCameBackAndEachOnlyOnce) {
     EXPECT_EQ(SpawnDart(true), first);
     EXPECT_TRUE(first->Object().IsActive());
     EXPECT_EQ(SpawnDart(true)->Object().Name(), "Dart _ 2");
+
+    // A template without a key goes by its object's name, under which its copies come back.
+    const auto bolt = Template<RecycleObject>::Load("test/bolt");
+    const Ref<RecycleObject> firstBolt = PoolerManager::Instance().Spawn(bolt, true);
+    firstBolt->Recycle();
+    EXPECT_EQ(PoolerManager::Instance().Spawn(bolt, true), firstBolt);
 }
 
 TEST_F(PoolsTest, OnlyIdleObjectsOfThePoolReachTheNextLevel) {
@@ -98,6 +105,12 @@ TEST_F(PoolsTest, ACopyThatItsHolderSwitchedOffIsHandedOutAgain) {
     EXPECT_EQ(ObjectPooling::GetObject(rocket), second);
     EXPECT_TRUE(second->IsActive());
     EXPECT_TRUE(first->IsActive());
+
+    // Handed back twice, it is still handed out once.
+    ObjectPooling::ReturnObject(*first);
+    ObjectPooling::ReturnObject(*first);
+    EXPECT_EQ(ObjectPooling::GetObject(rocket), first);
+    EXPECT_NE(ObjectPooling::GetObject(rocket), first);
 }
 
 TEST_F(PoolsTest, AListPoolAppendsAndReusesWhatIsHidden) {
