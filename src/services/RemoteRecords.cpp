@@ -5,37 +5,33 @@
 namespace hop {
 namespace {
 
-// What the network may ask for. Beyond these a value is a slip or an attack: a boot that waits for ever, a frame
-// period of nothing, an ad that never comes back.
-constexpr int kMostClicks = 1'000'000;
-constexpr int kLongestSpacing = 24 * 60 * 60;
-constexpr float kLongestDelay = kLongestSpacing;
+// What the network may ask for. Beyond these a value is a slip or an attack: a boot that waits for ever, or a frame
+// period of nothing that burns a core.
 constexpr int kLongestBootWait = 30;
 constexpr int kMostFramesASecond = 240;
-constexpr int kMostLevels = 10'000;
 
 }  // namespace
 
 void AdConfigData::Fields(JsonFields& field) {
     field("IsShowBanner", IsShowBanner);
     field("IsBannerInStart", IsBannerInStart);
-    field("MaxClickBanner", MaxClickBanner, 0, kMostClicks);
-    field("TimeBetweenShowFull", TimeBetweenShowFull, 0, kLongestSpacing);
-    field("MaxClickFull", MaxClickFull, 0, kMostClicks);
-    field("MaxClickVideo", MaxClickVideo, 0, kMostClicks);
+    field("MaxClickBanner", MaxClickBanner);
+    field("TimeBetweenShowFull", TimeBetweenShowFull);
+    field("MaxClickFull", MaxClickFull);
+    field("MaxClickVideo", MaxClickVideo);
     field("IsShowAOA", IsShowAOA);
     field("MaxTimeLoadAOAInStart", MaxTimeLoadAOAInStart, 0, kLongestBootWait);
-    field("TimeBetweenRefocusShow", TimeBetweenRefocusShow, 0, kLongestSpacing);
+    field("TimeBetweenRefocusShow", TimeBetweenRefocusShow);
     field("IsRefocusShowAds", IsRefocusShowAds);
     field("SkipAOAInFirstTimeLogin", SkipAOAInFirstTimeLogin);
-    field("TypeRevenue", TypeRevenue, -1, 2);  // Every value but 0 and 1 means the same.
-    field("LevelRequireShowInter", LevelRequireShowInter, 0, kMostLevels);
+    field("TypeRevenue", TypeRevenue);
+    field("LevelRequireShowInter", LevelRequireShowInter);
     field("AdjustConfig", AdjustConfig);
-    field("TimeDelayShowInter", TimeDelayShowInter, 0, kLongestDelay);
+    field("TimeDelayShowInter", TimeDelayShowInter);
     field("IsShowInter", IsShowInter);
     field("IsShowReward", IsShowReward);
-    field("TimeDelayInterWhenViewReward", TimeDelayInterWhenViewReward, 0, kLongestDelay);
-    field("TimeResetRefocusShow", TimeResetRefocusShow, 0, kLongestSpacing);
+    field("TimeDelayInterWhenViewReward", TimeDelayInterWhenViewReward);
+    field("TimeResetRefocusShow", TimeResetRefocusShow);
     field("IsReviveAll", IsReviveAll);
 }
 

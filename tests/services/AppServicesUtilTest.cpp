@@ -83,7 +83,7 @@ TEST_F(AppServicesTest, BrokenRecordsGiveTheirFallbacks) {
 TEST_F(AppServicesTest, AMemberOfTheWrongKindOrBeyondReasonCostsOnlyItself) {
     RestartWithConfig(R"({"ingame_config": {"TargetFrameRate": "30", "IsShowEnemy": true},
                           "ad_config": {"MaxClickVideo": 5, "IsShowInter": "yes", "MaxTimeLoadAOAInStart": 1e308,
-                                        "TimeBetweenShowFull": -7, "TimeDelayShowInter": 1e308, "MaxClickFull": 3}})");
+                                        "MaxClickFull": 3}})");
     StartServices();
     for (int read = 0; read < 3; ++read) {
         EXPECT_EQ(Services().TargetFrameRate(), 0);
@@ -94,16 +94,12 @@ TEST_F(AppServicesTest, AMemberOfTheWrongKindOrBeyondReasonCostsOnlyItself) {
         EXPECT_EQ(Services().MaxClickFull(), 3);
         EXPECT_FALSE(Services().IsShowInter());
         EXPECT_EQ(Services().MaxTimeLoadAOAInStart(), 30);
-        EXPECT_EQ(Services().TimeBetweenShowFull(), 0);
-        EXPECT_EQ(Services().TimeDelayShowInter(), 86400);
     }
     // Each once, as the configuration comes into force.
     EXPECT_EQ(Logged(R"(Remote "ingame_config": "TargetFrameRate" is not a number, and reads as absent)"), 1);
     EXPECT_EQ(Logged(R"(Remote "ad_config": "IsShowInter" is not true or false, and reads as absent)"), 1);
     EXPECT_EQ(Logged(R"("MaxTimeLoadAOAInStart" is 1e+308, not between 0 and 30, and reads as 30)"), 1);
-    EXPECT_EQ(Logged(R"("TimeBetweenShowFull" is -7, not between 0 and 86400, and reads as 0)"), 1);
-    EXPECT_EQ(Logged(R"("TimeDelayShowInter" is 1e+308)"), 1);
-    EXPECT_EQ(Logged("Remote"), 5 + 1);  // And that the data is ready.
+    EXPECT_EQ(Logged("Remote"), 3 + 1);  // And that the data is ready.
 
     RestartWithConfig(R"({"ingame_config": {"TargetFrameRate": 1e308}})");
     StartServices();
