@@ -15,13 +15,14 @@ constexpr int kHuge = std::numeric_limits<int>::max();
 constexpr int kLowest = std::numeric_limits<int>::min();
 
 /// What a key may hold.
-enum class Holds { AnyInteger, Count, AtMostFive, BoundedInteger, BoundedFloat, Record };
+enum class Holds { AnyInteger, Count, AtMostFive, BoundedInteger, AnyFloat, BoundedFloat, Record };
 
 struct SavedKey {
     std::string_view Name;
     Holds Kind = Holds::BoundedInteger;
 
     bool Accepts(const Store::Entry& value) const {
+        if (Kind == Holds::AnyFloat) return std::holds_alternative<float>(value);
         const int* whole = std::get_if<int>(&value);
         return whole && (Kind == Holds::AnyInteger || (Kind == Holds::Count && *whole >= 0) ||
                          (Kind == Holds::AtMostFive && *whole <= 5));
@@ -62,8 +63,8 @@ constexpr SavedKey kKeys[] = {
     {"Pieces_data_claim0"},
     {"KEY_TRIGGER_LEVEL_UNLOCK_0"},
     {"Time_play", Holds::BoundedFloat},
-    {"Volume", Holds::BoundedFloat},
-    {"Sound", Holds::BoundedFloat},
+    {"Volume", Holds::AnyFloat},
+    {"Sound", Holds::AnyFloat},
     {"WeaponTutorial"},
     {"UIWeaponTutorial"},
     {"lever"},

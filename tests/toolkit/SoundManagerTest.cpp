@@ -85,7 +85,7 @@ TEST_F(SoundManagerTest, MusicFadesOverOrSwapsAtOnceWhenItIsOff) {
     Store::SetFloat("Sound", 40);
     Load(kScene);
     EXPECT_EQ(Music().Volume(), 0);
-    EXPECT_EQ(Manager().Sound(), 1);
+    EXPECT_EQ(Manager().Sound(), 40) << "read as it is saved";
 }
 
 TEST_F(SoundManagerTest, WhatIsAskedDuringAFadeIsNotLost) {

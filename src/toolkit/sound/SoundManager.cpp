@@ -11,7 +11,7 @@ constexpr std::string_view kEffectsVolumeKey = "Sound";
 constexpr float kMusicFade = 1;
 
 float SavedVolume(std::string_view key) {
-    return Store::GetFloatWithin(key, 0, 1, 1);
+    return Store::GetFloat(key, 1);
 }
 
 }  // namespace

@@ -30,10 +30,10 @@ class SoundManager : public Singleton<SoundManager> {
 public:
     static void Describe(Schema<SoundManager>& schema);
 
-    /// The music volume, 0..1.
+    /// The music volume as saved. Setting it keeps it within 0..1.
     float Volume() const;
     void SetVolume(float volume);
-    /// The effects volume, 0..1. What is sounding keeps its volume until its next play.
+    /// The effects volume, the same way. What is sounding keeps its volume until its next play.
     float Sound() const;
     void SetSound(float sound);
 
