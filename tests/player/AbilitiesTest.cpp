@@ -163,6 +163,11 @@ TEST_F(PlayerAbilities, AnActionWhoseClipNeverEndsIsLeftAfterThreeSeconds) {
     EXPECT_TRUE(Reaches("OnGroundState", 0.3f));
     EXPECT_EQ(Logged("OnAttackState_ Change state__OnGroundState"), 1);
     EXPECT_FALSE(IsLocked()) << "or the character could not be seen to jump or fall again";
+
+    Player().ChangeState(Player()._onInteractState());
+    Player().Anim()->SetSpeed(0);
+    EXPECT_TRUE(Reaches("OnGroundState", 3.1f));
+    EXPECT_FALSE(IsLocked());
 }
 
 TEST_F(PlayerAbilities, TheEndOfASwingThatWasCutShortLeavesWhatFollowedAlone) {
