@@ -30,8 +30,7 @@ void CharacterData::OnStart() {
 }
 
 void CharacterData::OnAppPause(bool isPaused) {
-    // Before the start, the experience has not been read yet.
-    if (isPaused && !_dictCurrentStack.empty()) SetExp(_exp);
+    if (isPaused) SetExp(_exp);
 }
 
 void CharacterData::Init() {

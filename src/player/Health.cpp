@@ -208,7 +208,6 @@ void Health::HideBar() {
     SceneObject& bar = HpBar->Object();
     bar.SetActive(false);
     bar.SetParent(nullptr);
-    if (IsBarBorrowed()) HpBar = nullptr;
 }
 
 void Health::ReleaseBar() {

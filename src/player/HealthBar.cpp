@@ -52,9 +52,6 @@ void InitHealthBar::OnEnable() {
 }
 
 void InitHealthBar::SpawnBar() {
-    // A bar that does not go back to the pool by itself is still there from last time.
-    if (_health->HpBar && _health->HpBar->Object().Parent() == &Object()) return;
-
     const RecycleObject* spawned = PoolerManager::Instance().Spawn(_recycleHealthBar, true);
     HealthBar* bar = spawned ? spawned->Get<HealthBar>() : nullptr;
     if (!bar) return;

@@ -42,11 +42,4 @@ void PlayerAnimationEvent::Finish(const PlayerStateMachine& action) {
     _playerController->BackToPreviusState();
 }
 
-// A model that is replaced or hidden in mid-swing will never get to the end of it.
-void PlayerAnimationEvent::OnDisable() {
-    if (!_playerController || _playerController->Object().IsDestroyed()) return;
-    if (!_playerController->IsStateEqual(_playerController->_onAttackState())) return;
-    _playerController->ChangeState(_playerController->_onGroundState());
-}
-
 }  // namespace hop

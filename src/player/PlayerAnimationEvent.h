@@ -21,7 +21,6 @@ public:
     void EndInteract();
 
 private:
-    void OnDisable() override;
     void Finish(const PlayerStateMachine& action);
 
     Ref<PlayerController> _playerController;

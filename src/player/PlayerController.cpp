@@ -121,7 +121,7 @@ void PlayerController::ChangeState(PlayerStateMachine& newState) {
 }
 
 void PlayerController::BackToPreviusState() {
-    if (_previusState && !_isDead) ChangeState(*_previusState);
+    if (_previusState) ChangeState(*_previusState);
 }
 
 void PlayerController::OnEvent(const EventButtonClick& event) {

@@ -1,6 +1,7 @@
 #include "level/breakables/Snowball.h"
 #include "level/switches/Switch.h"
 #include "player/AnimState.h"
+#include "player/PlayerAnimationEvent.h"
 #include "player/PlayerRun.h"
 #include "player/abilities/CharacterGliding.h"
 #include "player/abilities/CharacterSnowBall.h"
@@ -16,6 +17,8 @@ protected:
         ASSERT_TRUE(Reaches("OnGliderState", 0.1f));
         WaitUntil([] { return Player().VerticalVelocity() < 0; });
     }
+
+    static bool IsLocked() { return Player().Anim()->Get<Animator>()->GetBool("IsLock"); }
 
     static constexpr std::string_view kLever = R"(
 - {name: Lever, layer: Interact, at: [0, 1, 3], BoxCollider: {isTrigger: true, size: [2, 2, 2]}, Switch: {_id: lever}})";
@@ -159,6 +162,74 @@ TEST_F(PlayerAbilities, AnActionWhoseClipNeverEndsIsLeftAfterThreeSeconds) {
     EXPECT_GT(Position().z, 16);
     EXPECT_TRUE(Reaches("OnGroundState", 0.3f));
     EXPECT_EQ(Logged("OnAttackState_ Change state__OnGroundState"), 1);
+    EXPECT_FALSE(IsLocked()) << "or the character could not be seen to jump or fall again";
+
+    Player().ChangeState(Player()._onInteractState());
+    Player().Anim()->SetSpeed(0);
+    EXPECT_TRUE(Reaches("OnGroundState", 3.1f));
+    EXPECT_FALSE(IsLocked());
+}
+
+TEST_F(PlayerAbilities, TheEndOfASwingThatWasCutShortLeavesWhatFollowedAlone) {
+    Play();
+    Player().ChangeState(Player()._onAttackState());
+    Game().JetpackAdsActive();
+    ASSERT_EQ(State(), "OnJetPackState");
+    Player().Anim()->Get<PlayerAnimationEvent>()->EndAttack();
+    EXPECT_EQ(State(), "OnJetPackState");
+}
+
+TEST_F(PlayerAbilities, ARespawnLeavesNeitherThePoseNorTheDustOfWhatItCut) {
+    Play("- {layer: Slide, at: [0, 4.5, 30], rotate: [20, 0, 0], BoxCollider: {size: [20, 1, 32]}}");
+    Player().ChangeState(Player()._onInteractState());
+    ASSERT_TRUE(IsLocked());
+    Game().Respawn();
+    EXPECT_FALSE(IsLocked());
+
+    Player().Object().SetPosition({0, 10.5f, 17});
+    ASSERT_TRUE(Reaches("OnSlideState"));
+    ASSERT_TRUE(Find("SlideDust").IsActive());
+    Game().Respawn();
+    Wait(1);
+    EXPECT_FALSE(Find("SlideDust").IsActive());
+}
+
+TEST_F(PlayerAbilities, TheDeadNeitherGlideNorRollSnowNorWorkLevers) {
+    struct Temptation {
+        const char* What;
+        Vector3 DiesAt;
+        Action Tempt;
+        std::function<bool()> IsResisted;
+    };
+    const Temptation temptations[] = {
+        {"a glider",
+         {0, 5, -10},
+         [] { Find<CharacterGliding>("Player").IsCanGliding = true; },
+         [] { return State() == "OnGroundState"; }},
+        {"snow",
+         {0, 0, -10},
+         [] { Find<CharacterSnowBall>("Player").IsCanSnowBall = true; },
+         [] { return !Scene::FindFirst<Snowball>(); }},
+        {"a lever",
+         {0, 0, -10},
+         [] { Find("Lever").SetPosition(Position() + kUp); },
+         [] { return !Find<Switch>("Lever").IsOn(); }},
+    };
+    for (const auto& [what, diesAt, tempt, isResisted] : temptations) {
+        SCOPED_TRACE(what);
+        Restart();
+        Play(kLever);
+        Player().Object().SetPosition(diesAt);
+        Wait(0.1f);
+        Hold(Key::W);
+        Frames();
+        Life().TakeDamage(1000, {});
+        tempt();
+        Wait(1);
+        Hold(Key::W, false);
+        EXPECT_TRUE(isResisted());
+        EXPECT_EQ(Clip(), "dead");
+    }
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ TEST_F(Controls, AHeldKeyStopsThrustingWhenAPopupHidesItsButton) {
     Game().JetpackAdsActive();
     Hold(Key::Space);
     Frames(2);
+    ASSERT_EQ(Player().JetpackInput, 1) << "the key flies the jetpack through its button";
     Find("Hud/Controls").SetActive(false);
     EXPECT_EQ(Player().JetpackInput, 0);
 }

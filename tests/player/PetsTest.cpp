@@ -132,6 +132,14 @@ TEST_F(PetsTest, TheEggButtonOpensTheNearestShopAndGoesWithTheLastOne) {
     Find("LeftShop").SetActive(false);
     EXPECT_FALSE(isOfferedAt({-3, 0, 9}));
 
+    // Taken out of the scene for a while, as by a teleport, the character hears of no shop that it leaves meanwhile.
+    PutPlayerAt({1, 0, 9});
+    Player().Object().SetActive(false);
+    Wait(0.5f);
+    Player().Object().SetPosition({0, 0, -2});
+    Player().Object().SetActive(true);
+    EXPECT_FALSE(isOfferedAt({0, 0, -2}));
+
     Find("LeftShop").SetActive(true);
     EXPECT_TRUE(isOfferedAt({-1, 0, 9}));
     EXPECT_TRUE(isOfferedAt({1, 0, 9}));

@@ -203,6 +203,12 @@ TEST_F(PlayerLifeCycle, AFlightSurvivesADeathWithItsTimeRestartedAndItsGearOn) {
     EXPECT_EQ(State(), "OnJetPackState");
     EXPECT_EQ(Clip(), "fly");
     EXPECT_TRUE(Wears("Jetpack"));
+
+    Player().SetIsShield(true);
+    Game().ChangeSkin(Pref::Skin() + 1);
+    Frames();
+    EXPECT_EQ(Clip(), "fly");
+    EXPECT_TRUE(Wears("Jetpack") && Wears("Shield")) << "a model put on in mid-flight, under a shield";
 }
 
 TEST_F(PlayerLifeCycle, TheHitBoxActsOnTags) {

@@ -278,6 +278,14 @@ TEST_F(PlayerMotion, PushesLaunchesLocksAndStunsActAsTheLevelExpects) {
     Player().BonusJumpForce = 4;
     EXPECT_NEAR(Jump().Height, 6.1f, 0.1f);
     EXPECT_TRUE(Find("power-landing").IsActive());
+
+    ASSERT_TRUE(Lands());
+    start = Position();
+    Player().BonusJumpForce = -5;
+    Player().AddForce(1.2f);
+    HoldFor(Key::W, 0.5f);
+    EXPECT_NEAR(Position().y, start.y, 0.01f) << "a jump below the ground is none";
+    EXPECT_GT(Position().z, start.z + 0.5f) << "and does not leave the character unable to move";
 }
 
 TEST_F(PlayerMotion, ACannonLandsWhereItIsMeantToWhateverThePlayersGravity) {

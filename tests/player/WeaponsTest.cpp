@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/Pref.h"
 #include "game/data/DataManager.h"
 #include "game/events/GameEvents.h"
@@ -177,11 +179,23 @@ TEST_F(WeaponsTest, AKillThatLevelsUpInMidSwingFinishesTheSwingAndLeavesThePlaye
 - {use: dummy, name: Victim, hp: 1, exp: 10, at: [0, 0, 1]}
 - {use: dummy, name: Dummy, at: [0.5, 0, 1.8]})");
     const Ref<ComboWeapon> old = Arms().Weapon();
-    EXPECT_GT(Swing(), 0);
+    Press();
+    // The level's new character takes over in mid-swing, and its clip never ends: the safety exit does.
+    ASSERT_TRUE(WaitUntil([] { return !IsAttacking(); }, 3.5f));
+    EXPECT_GT(Lost("Dummy"), 0);
     EXPECT_EQ(Pref::Level(), 1);
     EXPECT_EQ(DataManager::Instance().GetInventoryDefault()->ProgressUpgrade(), 1);
     EXPECT_FALSE(old);
     EXPECT_GT(Swing(), 0);
+}
+
+TEST_F(WeaponsTest, AKillCountedTowardsTheWeaponsNextLevelNeverOverflows) {
+    LoadArena("- {use: dummy, name: Victim, hp: 1, at: [0, 0, 1]}");
+    const auto weapon = DataManager::Instance().GetInventoryDefault();
+    weapon->SetProgressUpgrade(std::numeric_limits<int>::max());
+    Press();
+    ASSERT_TRUE(WaitUntil([] { return Find<Health>("Victim").IsDead(); }));
+    EXPECT_EQ(weapon->ProgressUpgrade(), std::numeric_limits<int>::max());
 }
 
 TEST_F(WeaponsTest, AnAttackThatIsCutShortEndsAndTheNextOneWorks) {
@@ -189,22 +203,27 @@ TEST_F(WeaponsTest, AnAttackThatIsCutShortEndsAndTheNextOneWorks) {
         object.SetActive(false);
         object.SetActive(true);
     };
-    const std::pair<std::string_view, Action> cuts[] = {
-        {"another state", [] { Player().ChangeState(Player()._onGroundState()); }},
-        {"the 3 s exit", [] { Player().Anim()->SetSpeed(0); }},
-        {"a new skin", [] { Game().ChangeSkin(1); }},
-        {"a portal", [&] { blink(Player().Object()); }},
-        {"a cannon", [&] { blink(*Player().ModelParent()); }},
-        {"a respawn", [] { Player().Respawn(Find("Floor")); }},
+    struct Cut {
+        std::string_view Name;
+        Action Do;
+        bool IsOverAtOnce;  ///< Otherwise the attack waits for its safety exit.
+    };
+    const Cut cuts[] = {
+        {"another state", [] { Player().ChangeState(Player()._onGroundState()); }, true},
+        {"the 3 s exit", [] { Player().Anim()->SetSpeed(0); }, false},
+        {"a new skin", [] { Game().ChangeSkin(1); }, false},
+        {"a portal", [&] { blink(Player().Object()); }, false},
+        {"a cannon", [&] { blink(*Player().ModelParent()); }, false},
+        {"a respawn", [] { Player().Respawn(Find("Floor")); }, true},
     };
     LoadArena(kDummy);
-    for (const auto& [name, cut] : cuts) {
+    for (const auto& [name, cut, isOverAtOnce] : cuts) {
         SCOPED_TRACE(name);
         Press();
         Frames(3);
         ASSERT_TRUE(IsAttacking());
         cut();
-        EXPECT_EQ(IsAttacking(), name == "the 3 s exit");
+        EXPECT_NE(IsAttacking(), isOverAtOnce);
         const int attacks = Logged("Attack với weapon");
         Wait(3.1f);
         EXPECT_EQ(Logged("Attack với weapon"), attacks);

@@ -46,7 +46,7 @@ void CharacterSlide::SlideStart() {
 void CharacterSlide::HandleSlide() {
     if (!_isSlide) return;
     SceneObject& model = *_player->ModelParent();
-    if (!IsZero(Flat(_slideDirection))) model.SetRotation(LookRotation(Flat(_slideDirection)));
+    model.SetRotation(LookRotation(Flat(_slideDirection)));
     const Vector3 steering = model.Right() * _player->MoveInput.x * _player->Boosted(_player->MoveSpeed());
 
     if (CheckGroundSlide()) {
@@ -79,7 +79,7 @@ void CharacterSlide::Coast(Vector3 steering) {
 
 void CharacterSlide::ForceStop() {
     _isSlide = false;
-    Start(Common::OnDelayFunc([this] { ShowDust(_isSlide); }, kDustLingers));
+    Start(Common::OnDelayFunc([this] { ShowDust(false); }, kDustLingers));
 }
 
 void CharacterSlide::ShowDust(bool isShow) {

@@ -70,7 +70,7 @@ void CharacterPetManager::SpawnFollower(const PetAsset& petAsset) {
     pet->Init(point, petAsset.PetDataAsset);
     if (!FindKind(petAsset.ID)) _dictPets.push_back({.ID = petAsset.ID});
     FindKind(petAsset.ID)->Pets.emplace_back(pet);
-    if (point) pet->Object().SetPose(point->Position(), point->Rotation());
+    if (point) pet->Object().SetPosition(point->Position());
 }
 
 void CharacterPetManager::RemovePet(const PetAsset& petAsset) {

@@ -48,8 +48,7 @@ void PetController::OnFrame() {
 
     const Vector3 way = slot - Object().Position();
     const bool isMoving = Length(way) >= kArrivalDistance;
-    // It stays level, or it would come to rest on its nose after every jump.
-    if (isMoving && !IsZero(Flat(way))) Object().SetRotation(LookRotation(Flat(way)));
+    if (isMoving) Object().SetRotation(LookRotation(way));
     if (std::exchange(_isMoving, isMoving) != isMoving) _anim->SetTrigger(isMoving ? "Walk" : "Idle");
 }
 

@@ -87,10 +87,10 @@ void OnJetPackState::OnUpdate() {
     _player.JetpackMove();
 }
 
+// A flight cut short by another state must not leave its gear on, nor its time, which would refuse the next one.
 void OnJetPackState::OnExit() {
     _timeJetpack = 0;
     _player.JetpackInput = 0;
-    GuiManager::Instance().UpdateTimeJetpack(0);
     GuiManager::Instance().ShowJetPackButton(false);
     if (_player.Model()) _player.Model()->ShowJetpack(false);
     BusyState::OnExit();

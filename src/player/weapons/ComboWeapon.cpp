@@ -24,7 +24,6 @@ void ComboWeapon::Describe(Schema<ComboWeapon>& schema) {
 
 void ComboWeapon::Initialization(PlayerWeapon& player) {
     _player = &player;
-    std::erase(weaponList, nullptr);
     for (Weapon* step : weaponList) step->Initialization(player, *this);
 }
 
@@ -35,10 +34,6 @@ void ComboWeapon::MountOn(const ModelManager& model) {
         part.Model->SetPose(mount.Position(), mount.Rotation());
         part.Model->SetActive(true);
     }
-}
-
-bool ComboWeapon::IsShouldered() const {
-    return std::ranges::count(WeaponModelInit, WeaponPositionType::Bazooka, &WeaponInit::WeaponPositionType) > 0;
 }
 
 void ComboWeapon::ShowParts(bool isShown) {

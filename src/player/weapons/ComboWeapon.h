@@ -28,7 +28,6 @@ public:
     void Initialization(PlayerWeapon& player);
     /// Hands the parts over to the model's mounts. They still show and go with this weapon.
     void MountOn(const ModelManager& model);
-    bool IsShouldered() const;
 
     /// A step is under way, or the pause after a combo.
     bool IsUse() const;

@@ -1,6 +1,6 @@
 #include "player/weapons/MeleeWeapon.h"
 
-#include <array>
+#include <algorithm>
 
 #include "engine/physics/Physics.h"
 #include "game/events/GameEvents.h"
@@ -13,7 +13,7 @@
 namespace hop {
 namespace {
 
-constexpr size_t kMostTargets = 64;
+constexpr size_t kFirstRoom = 16;
 constexpr float kShakeDistance = 10;
 
 }  // namespace
@@ -47,15 +47,23 @@ void MeleeWeapon::TargetTakeDamage() {
         Log::Info("Not Weapon");
         return;
     }
-    std::array<Collider*, kMostTargets> room{};
-    const auto targets = FindTargets(room);
+    const auto targets = FindTargets();
     if (targets.empty()) return;
     EventCameraShake::Trigger(_player->Object().Position(), kShakeDistance, _shakeIntensity, _shakeDuration);
     // A kill may level the player up and destroy this weapon. It lasts out the frame, and so finishes its swing.
     for (const Collider* target : targets) Strike(*target);
 }
 
-std::span<Collider*> MeleeWeapon::FindTargets(std::span<Collider*> room) const {
+std::span<Collider*> MeleeWeapon::FindTargets() {
+    // Whatever is in reach counts, however much: the room grows until a query leaves some of it free.
+    for (;;) {
+        const std::span<Collider*> found = Query(_found);
+        if (found.size() < _found.size()) return found;
+        _found.resize(std::max(kFirstRoom, 2 * _found.size()));
+    }
+}
+
+std::span<Collider*> MeleeWeapon::Query(std::span<Collider*> room) const {
     const Vector3 feet = _player->Object().Position();
     if (_detectType == DetectType::Cone) return Physics::OverlapSphere(feet, _radius, room, _targetMask);
     const Quaternion facing = _player->ModelParent()->Rotation();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "player/weapons/Weapon.h"
 
@@ -23,7 +24,8 @@ private:
     using Weapon::Initialization;
     void WeaponAttack() override;
 
-    std::span<Collider*> FindTargets(std::span<Collider*> room) const;
+    std::span<Collider*> FindTargets();
+    std::span<Collider*> Query(std::span<Collider*> room) const;
     void Strike(const Collider& target);
 
     DetectType _detectType = DetectType::Box;
@@ -36,6 +38,7 @@ private:
     float _shakeIntensity = 0.5f;
     float _shakeDuration = 0.5f;
     Ref<PlayerController> _player;
+    std::vector<Collider*> _found;  ///< Kept from swing to swing, so that a swing allocates only to grow it.
 };
 
 }  // namespace hop

@@ -57,7 +57,6 @@ void PlayerWeapon::InitWeapon(const Asset<InventoryDataAsset>& weapon) {
     _weapon->WeaponData = weapon->WeaponData;
     _weapon->MountOn(*model);
     _weapon->Initialization(*this);
-    if (_player->Anim()) _player->Anim()->SetBazooka(_weapon->IsShouldered());
     ActiveWeapon();
     ResetContextButton();
 }
@@ -78,7 +77,8 @@ void PlayerWeapon::HideWeapon() {
 
 void PlayerWeapon::DisarmWeapon() {
     if (!Weapon()) return;
-    HideWeapon();
+    _weapon->Object().Destroy();
+    _weapon = nullptr;
     ResetContextButton();
 }
 

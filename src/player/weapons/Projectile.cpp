@@ -44,8 +44,6 @@ void Projectile::Init(float damage, Vector3 direction, Action actionKill) {
     _actionKill = std::move(actionKill);
     Object().SetRotation(LookRotation(direction));
     SetFlying(true);
-    // A physics step comes before its first frame, and would carry it along its last flight's course.
-    _rg->Velocity = _direction * _speed;
 }
 
 void Projectile::SetFlying(bool isFlying) {
