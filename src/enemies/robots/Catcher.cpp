@@ -37,7 +37,7 @@ Routine Catcher::Attack(Ref<PlayerController> player) {
     co_await NextFrame{};
 
     _camera->SetActive(true);
-    if (!IsDead()) _animState->SetState(PlayerAnimState::attack);
+    _animState->SetState(PlayerAnimState::attack);
     co_await Seconds{kSceneLength};
 
     EndScene();
@@ -53,7 +53,7 @@ void Catcher::OnDisable() {
 }
 
 void Catcher::EndScene() {
-    if (!IsDead()) _animState->SetState(PlayerAnimState::walk);
+    _animState->SetState(PlayerAnimState::walk);
     _camera->SetActive(false);
 }
 
