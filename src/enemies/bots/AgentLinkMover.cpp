@@ -58,8 +58,6 @@ Routine AgentLinkMover::Cross(OffMeshLinkMoveMethod method, NavCrossing link) {
 }
 
 Routine AgentLinkMover::Walk(Vector3 target, float tolerance) {
-    // Rounding may keep an object that stands below a parent a hair away from any point.
-    tolerance = std::max(tolerance, 1e-3f);
     while (Distance(Object().Position(), target) > tolerance) {
         Object().SetPosition(MoveTowards(Object().Position(), target, Agent->Speed * Time::Delta()));
         co_await NextFrame{};
