@@ -70,7 +70,7 @@ void Coin::InitMagnet(Collider* target) {
 void Coin::Claim() {
     if (GameManager* manager = GameManager::Instance()) {
         manager->AddCoin(_coin);
-        manager->CoinClaimInLevel = SaturatingAdd(manager->CoinClaimInLevel, _coin);
+        manager->CoinClaimInLevel += _coin;
     }
     if (_pooler) _pooler->Claim();
     Object().SetActive(false);
@@ -110,8 +110,6 @@ void Coin::FlyToMagnet() {
         _isMove = false;
         return;
     }
-    // A body that is still loose would gather a fall that outruns the flight.
-    if (_rg) _rg->Velocity = {};
     Approach(Object(), _targetMagnet->Bounds().Center, SpeedMove);
 }
 
