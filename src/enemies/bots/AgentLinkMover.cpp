@@ -72,7 +72,8 @@ Routine AgentLinkMover::Travel(Vector3 target, float duration, OffMeshLinkMoveMe
         Object().SetPosition(Lerp(start, target, t) + kUp * lift);
         co_await NextFrame{};
     }
-    Object().SetPosition(target);
+    // A climb ends exactly at the top or the foot; a jump lands with its link's completion.
+    if (method == Ladder) Object().SetPosition(target);
 }
 
 Routine AgentLinkMover::Climb(NavCrossing link) {
