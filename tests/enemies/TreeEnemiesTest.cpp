@@ -132,6 +132,13 @@ TEST_F(TreeEnemiesTest, AnArenaReusesItsRobotsAndFinishesOnlyWithTheLast) {
     EXPECT_EQ(RobotsAbout(), 0);
 }
 
+TEST_F(TreeEnemiesTest, AnArenaWithoutWavesIsWonAtItsFirstStep) {
+    Play("{name: Waveless, BaseBattleZoom: {_pointSpawn: [.]}}");
+    Find<BaseBattleZoom>("Waveless").ActiveSpawn();
+    Frames(2);
+    EXPECT_EQ(Logged("Finish"), 1);
+}
+
 TEST_F(TreeEnemiesTest, ANestKeepsExactlyOneRobot) {
     Play("{use: robots/nest, at: [0, 0, 20], delay: 2}");
     SwitchSectionOffAndOn();
