@@ -43,7 +43,9 @@ TEST_F(GuardsAndBossesTest, ABossSwitchedOffInTheMiddleOfItsBlowLeavesNothingBeh
     Play("{use: robots/king-croak, at: [0, 0, 20]}");
     GoTo({0, 0, 18});
     ASSERT_TRUE(WaitUntil([] { return Find<BoxCollider>("Slam/Harm").IsLive(); }));
+    const size_t barsBefore = Scene::FindAll<HealthBar>().size();
     SwitchSectionOffAndOn();
+    EXPECT_EQ(Scene::FindAll<HealthBar>().size(), barsBefore - 1);
     EXPECT_FALSE(Find<BoxCollider>("Slam/Harm").IsLive());
     EXPECT_TRUE(Find("LevelBar").IsActive());
     EXPECT_FALSE(GetsHurt(10));

@@ -25,8 +25,7 @@ void Catcher::OnTriggerEnter(Collider& other) {
 
 Routine Catcher::Attack(Ref<PlayerController> player) {
     constexpr float kSceneLength = 1.5f;
-    // A player who is dead already has a popup coming.
-    if (_isAttack || !player || player->IsDead()) co_return;
+    if (_isAttack || !player) co_return;
     _isAttack = true;
     _holdsPlayer = true;
     if (_agent) {

@@ -36,7 +36,7 @@ void Cannon::OnStart() {
 
 void Cannon::OnTriggerEnter(Collider& other) {
     auto* player = Target<PlayerController>(other);
-    if (_isShoot || !_pointShoot || !player || player->IsDead()) return;
+    if (_isShoot || !_pointShoot || !player) return;
     if (!player->Get<CharacterMover>() || !player->Get<PlayerMultiTask>()) return;
     _isShoot = true;
     Hold(*player);
