@@ -4,6 +4,7 @@
 #include "engine/animation/Cue.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Colliders.h"
+#include "player/HealthBar.h"
 #include "toolkit/sound/SoundManager.h"
 #include "ui/GuiManager.h"
 
@@ -42,12 +43,27 @@ TEST_F(GuardsAndBossesTest, ABossSwitchedOffInTheMiddleOfItsBlowLeavesNothingBeh
     Play("{use: robots/king-croak, at: [0, 0, 20]}");
     GoTo({0, 0, 18});
     ASSERT_TRUE(WaitUntil([] { return Find<BoxCollider>("Slam/Harm").IsLive(); }));
+    const size_t barsBefore = Scene::FindAll<HealthBar>().size();
     SwitchSectionOffAndOn();
+    EXPECT_EQ(Scene::FindAll<HealthBar>().size(), barsBefore - 1);
     EXPECT_FALSE(Find<BoxCollider>("Slam/Harm").IsLive());
     EXPECT_TRUE(Find("LevelBar").IsActive());
     EXPECT_FALSE(GetsHurt(10));
     GoTo({0, 0, 18});
     EXPECT_TRUE(Shows("Slam/Warning"));
+}
+
+TEST_F(GuardsAndBossesTest, ABossShowsOneBarAtEachVisitAndNoneOnceThePlayerHasLeft) {
+    Play("{use: robots/king-croak, at: [0, 0, 20]}");
+    const auto barsShown = [] { return Scene::FindAll<HealthBar>().size(); };
+    const size_t before = barsShown();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        GoTo({0, 0, 18});
+        EXPECT_EQ(barsShown(), before + 1);
+        GoTo({});
+        EXPECT_EQ(barsShown(), before);
+    }
 }
 
 TEST_F(GuardsAndBossesTest, AFightLeavesTheMusicAsTheLevelSetIt) {

@@ -2,6 +2,7 @@
 #include "enemies/trees/AIController.h"
 #include "enemies/trees/ChasingEnemies.h"
 #include "enemies/waves/BattleZoom.h"
+#include "engine/behaviour/BehaviorTree.h"
 #include "game/events/GameEvents.h"
 
 namespace hop {
@@ -59,7 +60,8 @@ TEST_F(TreeEnemiesTest, AHitSpoilsTheBlowAndSlidesTheRobotBackEvenly) {
     Wait(0.3f);
     const float start = Find("Robot0").Position().z;
     Hit("Robot0", 1);
-    Frames(2);
+    // The tree takes the knock-back up at its next tick.
+    ASSERT_TRUE(WaitUntil([&] { return Find("Robot0").Position().z != start; }, 0.2f + 2 * _frameTime));
     for (int frame = 0; frame < 15; ++frame) {
         const float before = Find("Robot0").Position().z;
         Frames();
@@ -68,6 +70,21 @@ TEST_F(TreeEnemiesTest, AHitSpoilsTheBlowAndSlidesTheRobotBackEvenly) {
     Frames(3);
     EXPECT_NEAR(Find("Robot0").Position().z - start, 1.1f, 0.05f);
     EXPECT_FALSE(GetsHurt(0.6f));
+}
+
+TEST_F(TreeEnemiesTest, NoBlowOfALastLifeTakenOrDealtCarriesOverIntoTheNext) {
+    PlayAgainst("bonker");
+    GoTo({0, 0, 16});
+    ASSERT_TRUE(Shows("Robot0/Warning"));
+    Wait(0.3f);
+    Find("Robot0").SetActive(false);
+    Find("Robot0").SetActive(true);
+    EXPECT_FALSE(GetsHurt(0.6f));
+
+    Hit("Robot0", 1);
+    Find("Robot0").SetActive(false);
+    Find("Robot0").SetActive(true);
+    EXPECT_FALSE(Find<BehaviorTree>("Robot0").Variable<bool>("IsKnockedBack"));
 }
 
 TEST_F(TreeEnemiesTest, TheSkillHurtsOnceEachTimeAndWaitsOutItsCooldown) {
@@ -113,6 +130,13 @@ TEST_F(TreeEnemiesTest, AnArenaReusesItsRobotsAndFinishesOnlyWithTheLast) {
     Wait(3);
     SwitchSectionOffAndOn();
     EXPECT_EQ(RobotsAbout(), 0);
+}
+
+TEST_F(TreeEnemiesTest, AnArenaWithoutWavesIsWonAtItsFirstStep) {
+    Play("{name: Waveless, BaseBattleZoom: {_pointSpawn: [.]}}");
+    Find<BaseBattleZoom>("Waveless").ActiveSpawn();
+    Frames(2);
+    EXPECT_EQ(Logged("Finish"), 1);
 }
 
 TEST_F(TreeEnemiesTest, ANestKeepsExactlyOneRobot) {

@@ -188,7 +188,7 @@ TEST_F(LevelHazards, DeathExplosionTakesItsVictimsColoursAndCount) {
     EXPECT_EQ(explosion->Particles().front().Color, (Color{0, 1, 0, 1}));
 }
 
-TEST_F(LevelHazards, CameraShakesForWhatIsNearOrEverywhere) {
+TEST_F(LevelHazards, CameraShakesForWhatIsNearOrEverywhereAndNeverForNoTime) {
     Load("[{name: Hero}, {name: Eye, ChaseCamera: {follow: /Hero}, CameraNoise: {}, CameraShake: {}}]");
     const float& gain = Find<CameraNoise>("Eye").AmplitudeGain;
     EventCameraShake::Trigger({4, 0, 0}, 3, 1, 1);
@@ -200,6 +200,10 @@ TEST_F(LevelHazards, CameraShakesForWhatIsNearOrEverywhere) {
     Wait(0.8f);
     EXPECT_EQ(gain, 2);
     Wait(0.3f);
+    EXPECT_EQ(gain, 0);
+    // One that lasts no time does not shake for ever.
+    EventCameraShake::Trigger({2, 0, 0}, 3, 2, 0);
+    Frames(2);
     EXPECT_EQ(gain, 0);
 }
 

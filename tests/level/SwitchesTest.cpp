@@ -207,19 +207,23 @@ TEST_F(LevelSwitches, WeaponMarkerGuidesUntilEitherTutorialIsDone) {
     EXPECT_TRUE(Store::GetBool("WeaponTutorial"));
 }
 
-TEST_F(LevelSwitches, MarkerTakesTheLineAwayWhenItGoesOnlyIfTheLineIsStillItsOwn) {
+TEST_F(LevelSwitches, MarkersPointTheLineAtActiveTargetsAndOnlyAFinishTakesItAway) {
     Load(R"(
 - {name: First, TutorialLine: {_target: /Near}}
 - {name: Second, TutorialLine: {_target: /Far}}
+- {name: Hidden, TutorialLine: {_target: /Gone}}
 - {name: Near, at: [0, 0, 5]}
 - {name: Far, at: [0, 0, 10]}
+- {name: Gone, active: false}
 )");
     Find<TutorialLine>("First").TutorialStart();
     Find<TutorialLine>("Second").TutorialStart();
-    Find("First").SetActive(false);
+    Find<TutorialLine>("Hidden").TutorialStart();
     EXPECT_EQ(EventLineTutorial::e().Target.Get(), &Find("Far"));
 
     Find("Second").SetActive(false);
+    EXPECT_EQ(EventLineTutorial::e().Target.Get(), &Find("Far"));
+    Find<TutorialLine>("First").TutorialFinish();
     EXPECT_FALSE(EventLineTutorial::e().Target);
 }
 

@@ -151,8 +151,8 @@ void AIBotMovement::End() {
 
 void AIBotMovement::Die() {
     constexpr int kHitsPerShield = 3;
-    // One that is leaving, or lies dead already, has nothing more to lose.
-    if (_state == AIState::waving || IsDead()) return;
+    // One that lies dead already has nothing more to lose.
+    if (IsDead()) return;
     if (_deadCount % kHitsPerShield == 0) {
         _deadCount = 1;
         _isShield = true;
@@ -163,9 +163,6 @@ void AIBotMovement::Die() {
     LinkMover->Stop();
     _canMove = false;
     Agent->IsStopped = true;
-    // Neither the end of a rest nor a delayed start may send the dead on their way.
-    StopRoutines();
-    _tween.Kill();
     Start(Perish());
 }
 

@@ -58,8 +58,6 @@ Routine AgentLinkMover::Cross(OffMeshLinkMoveMethod method, NavCrossing link) {
 }
 
 Routine AgentLinkMover::Walk(Vector3 target, float tolerance) {
-    // Rounding may keep an object that stands below a parent a hair away from any point.
-    tolerance = std::max(tolerance, 1e-3f);
     while (Distance(Object().Position(), target) > tolerance) {
         Object().SetPosition(MoveTowards(Object().Position(), target, Agent->Speed * Time::Delta()));
         co_await NextFrame{};
@@ -74,7 +72,8 @@ Routine AgentLinkMover::Travel(Vector3 target, float duration, OffMeshLinkMoveMe
         Object().SetPosition(Lerp(start, target, t) + kUp * lift);
         co_await NextFrame{};
     }
-    Object().SetPosition(target);
+    // A climb ends exactly at the top or the foot; a jump lands with its link's completion.
+    if (method == Ladder) Object().SetPosition(target);
 }
 
 Routine AgentLinkMover::Climb(NavCrossing link) {

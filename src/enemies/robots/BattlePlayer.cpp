@@ -32,13 +32,6 @@ void BattlePlayer::OnTriggerEnter(Collider& other) {
     BeginBattle();
 }
 
-// A player who is revived in the arena takes the fight up where it stood.
-void BattlePlayer::OnTriggerStay(Collider& other) {
-    if (_isBattle || _botHealth->IsDead()) return;
-    const auto* player = TargetInParents<PlayerController>(other);
-    if (player && !player->IsDead()) BeginBattle();
-}
-
 void BattlePlayer::BeginBattle() {
     _healthBarBot = UIHealthController::Instance().GetHealthBar();
     GuiManager::Instance().ActiveLevelBar(false);

@@ -20,7 +20,6 @@ public:
 private:
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
-    void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnDisable() override;
     void BeginBattle();

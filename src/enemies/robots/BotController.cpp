@@ -58,23 +58,26 @@ void BotController::CaculateChasing() {
 }
 
 void BotController::ChasingPlayer(Vector3 target) {
-    _hasPatrolPoint = false;
+    _currentRandomPos = {};
     _agent->Speed = _runSpeed;
     AnimState().SetState(PlayerAnimState::run);
     _agent->SetDestination(target);
 }
 
 void BotController::RandomWalk() {
-    if (!_hasPatrolPoint) RandomPatrol();
+    if (IsZero(_currentRandomPos)) RandomPatrol();
     _agent->Speed = _walkSpeed;
     AnimState().SetState(PlayerAnimState::walk);
-    if (Length(Flat(_agent->Destination() - Object().Position())) < _distanceRange) RandomPatrol();
+    _currentRandomPos.y = Object().Position().y;
+    const std::vector<Vector3>& corners = _agent->Path().Corners;
+    if (!corners.empty() && Length(Flat(corners.back() - Object().Position())) < _distanceRange) RandomPatrol();
 }
 
 void BotController::RandomPatrol() {
     constexpr float kReach = 2;
-    _hasPatrolPoint = true;
-    if (const auto point = Navigation::NearestPoint(RandomNewWalkPos(WalkArea->Bounds()), kReach)) {
+    _currentRandomPos = RandomNewWalkPos(WalkArea->Bounds());
+    if (const auto point = Navigation::NearestPoint(_currentRandomPos, kReach)) {
+        _currentRandomPos = *point;
         _agent->SetDestination(*point);
     }
 }

@@ -41,7 +41,7 @@ private:
     float _distanceRange = 1.5f;  ///< So near the end of its path, it picks the next point.
     float _distanceActive = 0;    ///< It stands still while the player is further away.
 
-    bool _hasPatrolPoint = false;
+    Vector3 _currentRandomPos;  ///< Zero while none has been drawn.
     bool _isMove = false;
     NavPath _path;
 };

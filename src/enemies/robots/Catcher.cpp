@@ -25,8 +25,7 @@ void Catcher::OnTriggerEnter(Collider& other) {
 
 Routine Catcher::Attack(Ref<PlayerController> player) {
     constexpr float kSceneLength = 1.5f;
-    // A player who is dead already has a popup coming.
-    if (_isAttack || !player || player->IsDead()) co_return;
+    if (_isAttack || !player) co_return;
     _isAttack = true;
     _holdsPlayer = true;
     if (_agent) {
@@ -37,7 +36,7 @@ Routine Catcher::Attack(Ref<PlayerController> player) {
     co_await NextFrame{};
 
     _camera->SetActive(true);
-    if (!IsDead()) _animState->SetState(PlayerAnimState::attack);
+    _animState->SetState(PlayerAnimState::attack);
     co_await Seconds{kSceneLength};
 
     EndScene();
@@ -53,7 +52,7 @@ void Catcher::OnDisable() {
 }
 
 void Catcher::EndScene() {
-    if (!IsDead()) _animState->SetState(PlayerAnimState::walk);
+    _animState->SetState(PlayerAnimState::walk);
     _camera->SetActive(false);
 }
 

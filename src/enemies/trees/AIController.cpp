@@ -59,24 +59,14 @@ void AIController::OnFrame() {
     if (!IsPause) _behaviorTree->Tick();
 }
 
-void AIController::OnDestroy() {
-    if (!_ownsPatrolPoints) return;
-    for (SceneObject* point : Patrol) {
-        if (point) point->Destroy();
-    }
-}
-
 void AIController::OnPause(const EventPauseEnemies& event) {
     IsPause = event.IsPause;
 }
 
 void AIController::DrawPatrolPoints() {
     if (!_isRandomPointPatrol) return;
-    // A pooled enemy can outlive the scene that held its points.
-    std::erase_if(Patrol, [](const Ref<SceneObject>& point) { return !point; });
     if (Patrol.empty()) {
         for (int i = 0; i < 2; ++i) Patrol.emplace_back(&SceneObject::Create(Format("PointPatrol_{}", i)));
-        _ownsPatrolPoints = true;
     }
     for (SceneObject* point : Patrol) {
         point->SetPosition(Object().Position() + Flat(Random::Game().InsideUnitSphere()) * _rangePatrol);
@@ -105,8 +95,6 @@ void AIController::Knockback(Vector3 direction) {
     if (!_behaviorTree) return;
     _behaviorTree->SetVariable("KnockbackDirection", {direction});
     _behaviorTree->SetVariable("IsKnockedBack", {true});
-    // The push belongs with the blow, not a fifth of a second after it.
-    _delayTick = 0;
 }
 
 void AIController::ResetBehavior() {

@@ -36,7 +36,6 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
-    void OnDestroy() override;
     void OnPause(const EventPauseEnemies& event);
     void DrawPatrolPoints();
     void ActionKill();
@@ -49,7 +48,6 @@ private:
     float _tickTime = 0.2f;
 
     float _delayTick = 0;
-    bool _ownsPatrolPoints = false;
     Ref<AIHandleWeapon> _aiHandleWeapon;
     Ref<BehaviorTree> _behaviorTree;
     Ref<Animator> _anim;

@@ -43,8 +43,7 @@ void BaseBattleZoom::ActiveSpawn() {
     _indexWave = 0;
     _indexSpawn = 0;
     _remainingEnemies = 0;
-    for (const Wave& wave : _listWaveSpawn)
-        _remainingEnemies = SaturatingAdd(_remainingEnemies, wave.EnemiesSpawn.Count);
+    for (const Wave& wave : _listWaveSpawn) _remainingEnemies += wave.EnemiesSpawn.Count;
     // Without any wave, the first spawn step finishes the fight.
     if (!_listWaveSpawn.empty()) LoadWave();
 }
@@ -92,19 +91,20 @@ void BaseBattleZoom::CountKill() {
     if (_remainingEnemies > 0) return;
     Log::Info("enemies -");
     OnFinish();
-    RecycleEnemies();
+    RecycleEnemies(true);
 }
 
 void BaseBattleZoom::OnReset() {
     Log::Info("Reset");
     _isActive = false;
-    RecycleEnemies();
+    RecycleEnemies(false);
 }
 
-void BaseBattleZoom::RecycleEnemies() {
+void BaseBattleZoom::RecycleEnemies(bool isUnsubscribing) {
     for (RecycleObject* enemy : std::exchange(_listEnemies, {})) {
         if (!enemy) continue;
-        if (auto* health = enemy->Get<Health>()) health->OnDead.Clear();
+        auto* health = enemy->Get<Health>();
+        if (health && isUnsubscribing) health->OnDead.Clear();
         enemy->Recycle();
     }
 }

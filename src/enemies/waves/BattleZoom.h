@@ -51,7 +51,8 @@ private:
     void SpawnStep();
     void Deploy(RecycleObject& enemy);
     void CountKill();
-    void RecycleEnemies();
+    /// Unsubscribing, they no longer count for this zone when they die elsewhere.
+    void RecycleEnemies(bool isUnsubscribing);
 
     std::vector<Wave> _listWaveSpawn;
     float _delayMin = 0;  ///< The pause before each spawn lies between these two.

@@ -52,9 +52,11 @@ Routine TargetSpawner::Spawn() {
 void TargetSpawner::SetUpEnemy(SceneObject& enemy) const {
     PlaceOnMesh(enemy, Object().Position());
     if (auto* tree = enemy.Get<BehaviorTree>()) {
-        // Switched on as well as off: the last spawner to use this enemy may have stopped its tree.
-        tree->SetEnabled(!_isHiddenBehaviorTree);
-        tree->Tick();
+        if (_isHiddenBehaviorTree) {
+            tree->SetEnabled(false);
+        } else {
+            tree->Tick();
+        }
     }
     auto* controller = enemy.Get<AIController>();
     if (controller && _chasingEnemies) controller->SetChasing(_chasingEnemies);

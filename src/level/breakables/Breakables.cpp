@@ -17,7 +17,7 @@ void ObjBreak::Describe(Schema<ObjBreak>& schema) {
 void ObjBreak::TakeDamage() {
     // Two hits in one frame must not break it twice.
     if (Object().IsDestroyed()) return;
-    _countBreak = SaturatingAdd(_countBreak, -1);
+    --_countBreak;
     _eventHit.Invoke();
     if (_countBreak > 0) return;
     _eventBreak.Invoke();

@@ -27,7 +27,6 @@ void LoosePieces::Restore(const SceneObject& whole) const {
         if (!body) continue;
         body->UseGravity = false;
         body->Velocity = {};
-        body->AngularVelocity = {};
         body->Object().SetPose(whole.Position() + piece.Position, piece.Quaternion);
         body->Object().SkipInterpolation();
     }

@@ -91,8 +91,6 @@ void BossDetect::EndLook() {
 }
 
 bool BossDetect::SeesPlayer() const {
-    // One who has died otherwise already has a popup coming.
-    if (const PlayerController* player = CurrentPlayer(); player && player->IsDead()) return false;
     return std::ranges::any_of(_deadTrigger, [](const ChasingDetect* zone) { return zone && zone->Player(); });
 }
 

@@ -46,7 +46,7 @@ void MoveToPath::OnPhysicsStep() {
     }
     _velocity = (Object().Position() - from) / Time::kPhysicsStep;
     if (!hasArrived) return;
-    _currentIndex = SaturatingAdd(_currentIndex, 1);
+    ++_currentIndex;
     _point = _pathMove->GetNextPoint(_currentIndex);
 }
 

@@ -15,12 +15,6 @@ void MovingPlatform::OnPhysicsStep() {
     _hasPreviousPose = true;
 }
 
-// A platform that is switched off gives no exit, so whoever stood on it may go on reading its velocity.
-void MovingPlatform::OnDisable() {
-    Velocity = {};
-    _hasPreviousPose = false;
-}
-
 Vector3 MovingPlatform::CarriedSinceLastStep() const {
     if (!IsRotate) return Object().Position() - previousPosition;
     if (!_target) return {};

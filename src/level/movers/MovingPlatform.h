@@ -15,7 +15,6 @@ public:
 private:
     void OnStart() override;
     void OnPhysicsStep() override;
-    void OnDisable() override;
     Vector3 CarriedSinceLastStep() const;
 
     Ref<SceneObject> _target;

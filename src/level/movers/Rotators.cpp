@@ -41,9 +41,9 @@ void ActionRotate::OnStart() {
 void ActionRotate::OnFrame() {
     const Vector3 current = Object().EulerAngles();
     const float turn = Speed * Time::Delta();
-    x = LockX ? current.x : Repeat(x + turn, 360);
-    y = LockY ? current.y : Repeat(y + turn, 360);
-    z = LockZ ? current.z : Repeat(z + turn, 360);
+    x = LockX ? current.x : x + turn;
+    y = LockY ? current.y : y + turn;
+    z = LockZ ? current.z : z + turn;
     Object().SetRotation(Euler(x, y, z));
 }
 

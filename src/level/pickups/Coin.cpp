@@ -31,7 +31,6 @@ void Coin::Describe(Schema<Coin>& schema) {
 
 void Coin::OnCreate() {
     _templateCoin = _coin;
-    _templateScale = Object().LocalScale();
 }
 
 void Coin::OnEnable() {
@@ -44,8 +43,6 @@ void Coin::OnDisable() {
     _pooler = nullptr;
     _timeStopCoin = 0;
     ComeToRest();
-    _growth.Kill();
-    Object().SetLocalScale(_templateScale);
 }
 
 void Coin::Init(CoinPooler* coinPooler, bool isScale) {
@@ -59,8 +56,7 @@ void Coin::Init(CoinPooler* coinPooler, bool isScale) {
 }
 
 void Coin::Scale() {
-    _growth.Kill();
-    _growth = Tween::Scale(this, Object(), _scale, _fadeIn).SetEase(_easeIn);
+    Tween::Scale(this, Object(), _scale, _fadeIn).SetEase(_easeIn);
 }
 
 void Coin::InitMagnet(Collider* target) {
@@ -70,7 +66,7 @@ void Coin::InitMagnet(Collider* target) {
 void Coin::Claim() {
     if (GameManager* manager = GameManager::Instance()) {
         manager->AddCoin(_coin);
-        manager->CoinClaimInLevel = SaturatingAdd(manager->CoinClaimInLevel, _coin);
+        manager->CoinClaimInLevel += _coin;
     }
     if (_pooler) _pooler->Claim();
     Object().SetActive(false);
@@ -110,8 +106,6 @@ void Coin::FlyToMagnet() {
         _isMove = false;
         return;
     }
-    // A body that is still loose would gather a fall that outruns the flight.
-    if (_rg) _rg->Velocity = {};
     Approach(Object(), _targetMagnet->Bounds().Center, SpeedMove);
 }
 

@@ -9,7 +9,7 @@ class CoinPooler;
 class RigidBody;
 
 /// A pooled coin, which stands at a spot or is thrown out of a crate, and flies to the player's magnet. Switching it
-/// off hands it back to its pool, as its template made it.
+/// off hands it back to its pool with its template's value, no spot and at rest.
 class Coin : public Component {
 public:
     static void Describe(Schema<Coin>& schema);
@@ -52,9 +52,7 @@ private:
     bool _isMove = false;      ///< It is flying to the magnet.
     Ref<Collider> _targetMagnet;
     float _timeStopCoin = 0;
-    Tween _growth;
     int _templateCoin = 0;
-    Vector3 _templateScale;
 };
 
 }  // namespace hop

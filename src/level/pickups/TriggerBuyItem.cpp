@@ -1,11 +1,11 @@
 #include "level/pickups/TriggerBuyItem.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "engine/tween/Tween.h"
 #include "game/Pref.h"
 #include "game/data/DataManager.h"
 #include "player/PlayerController.h"
 #include "services/AppServicesUtil.h"
+#include "toolkit/Common.h"
 #include "toolkit/pools/RecycleObject.h"
 #include "ui/GuiManager.h"
 
@@ -69,7 +69,7 @@ void TriggerBuyItem::OnTriggerEnter(Collider& other) {
 
 void TriggerBuyItem::Offer() {
     _delayCheck = true;
-    Tween::DelayedCall(this, kOfferPause, [this] { _delayCheck = false; });
+    Start(Common::OnDelayFunc([this] { _delayCheck = false; }, kOfferPause));
     GuiManager::Instance().ShowBuyItem(_idBuy, Guard([this] { BuyItem(); }));
 }
 

@@ -12,28 +12,11 @@ void TutorialLine::Describe(Schema<TutorialLine>& schema) {
 }
 
 void TutorialLine::TutorialStart() {
-    if (!_target || !_target->IsActiveSelf()) return;
-    _isPointing = true;
-    EventLineTutorial::Trigger(_target);
+    if (_target && _target->IsActiveSelf()) EventLineTutorial::Trigger(_target);
 }
 
 void TutorialLine::TutorialFinish() {
-    _isPointing = false;
     EventLineTutorial::Trigger(nullptr);
-}
-
-void TutorialLine::OnEnable() {
-    Listen(&TutorialLine::OnLine);
-}
-
-// Once another marker or the egg guide has taken the line on, it is theirs to take away.
-void TutorialLine::OnLine(const EventLineTutorial& event) {
-    _isPointing = _isPointing && event.Target == _target;
-}
-
-// A player who has gone past the target, or skipped it, must not trail the line through the rest of the level.
-void TutorialLine::OnDisable() {
-    if (_isPointing) TutorialLine::TutorialFinish();
 }
 
 void TutorialWeapon::OnStart() {

@@ -22,13 +22,7 @@ public:
     virtual void TutorialFinish();
 
 private:
-    void OnEnable() final;
-    void OnDisable() final;
-    void OnLine(const EventLineTutorial& event);
-
     Ref<SceneObject> _target;
-    /// The line points at this marker's target, and has not been pointed elsewhere since.
-    bool _isPointing = false;
 };
 
 /// The marker that leads to the first weapon, until the player has been there or through the shop's tutorial.

@@ -75,8 +75,6 @@ void TutorialUIShopWeapon::StepClickBuyCoin() {
 }
 
 void TutorialUIShopWeapon::ButtonClickBuyCoin() {
-    // A quick tap after reopening the shop must not be followed by the restart that is still waiting.
-    StopRoutines();
     if (_btnBuyCoin) _btnBuyCoin->OnClick.Remove(this);
     _objHandTutorial->SetActive(false);
     _isFinishTutorial(true);

@@ -36,7 +36,7 @@ void Cannon::OnStart() {
 
 void Cannon::OnTriggerEnter(Collider& other) {
     auto* player = Target<PlayerController>(other);
-    if (_isShoot || !_pointShoot || !player || player->IsDead()) return;
+    if (_isShoot || !_pointShoot || !player) return;
     if (!player->Get<CharacterMover>() || !player->Get<PlayerMultiTask>()) return;
     _isShoot = true;
     Hold(*player);
@@ -51,7 +51,8 @@ Routine Cannon::ArmLater() {
 }
 
 void Cannon::Shoot() {
-    if (const Action shot = std::exchange(_shootAction, nullptr)) shot();
+    // A copy, since being switched off in the shot's own events disarms the cannon.
+    if (const Action shot = _shootAction) shot();
 }
 
 void Cannon::Fire() {
@@ -68,6 +69,7 @@ void Cannon::Fire() {
 
 void Cannon::OnDisable() {
     LetGo();
+    _shootAction = nullptr;
     _isShoot = false;
 }
 
@@ -81,7 +83,6 @@ void Cannon::Hold(PlayerController& player) {
 void Cannon::LetGo() {
     if (_loaded) SetLoaded(*_loaded, false);
     _loaded = nullptr;
-    _shootAction = nullptr;
 }
 
 }  // namespace hop
