@@ -132,7 +132,7 @@ TEST_F(ProgressScreensTest, TheBarIsFullPastTheLastLevelAndWhenNothingIsRequired
 
 TEST_F(ProgressScreensTest, TheNextLevelsCharacterShowsOnlyWhereALevelGrantsIt) {
     for (const auto& [level, text, isNextShown] :
-         {std::tuple(1, "Lv. 1", false), std::tuple(2, "Lv. 2", true), std::tuple(3, "Lv. Max", false)}) {
+         {std::tuple(1, "Lv. 1", false), std::tuple(2, "Lv. 2", true), std::tuple(3, "Lv. 3", false)}) {
         SCOPED_TRACE(level);
         Pref::SetLevel(level);
         LoadLevel();

@@ -37,7 +37,6 @@ void UIBuyCharacter::Describe(Schema<UIBuyCharacter>& schema) {
     schema.Field("_objButtonClaimAds", &UIBuyCharacter::_objButtonClaimAds);
     schema.Field("_objButtonClaimCoin", &UIBuyCharacter::_objButtonClaimCoin);
     schema.Field("_txtCoin", &UIBuyCharacter::_txtCoin).Required();
-    schema.Field("_txtName", &UIBuyCharacter::_txtName);
     schema.Operation("ButtonBuy", &UIBuyCharacter::ButtonBuy);
     schema.Operation("ButtonTakeItemCoin", &UIBuyCharacter::ButtonTakeItemCoin);
     schema.Operation("ButtonLater", &UIBuyCharacter::ButtonLater);
@@ -58,7 +57,6 @@ void UIBuyCharacter::ShowPrice() {
     SetActive(_objButtonClaimAds, isForAd);
     SetActive(_objButtonClaimCoin, !isForAd);
     if (!isForAd) _txtCoin->SetText(Format("{}", _characterData->Coin));
-    if (_txtName) _txtName->SetText(_characterData->Name);
 }
 
 void UIBuyCharacter::ButtonBuy() {

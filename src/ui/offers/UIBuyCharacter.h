@@ -31,7 +31,6 @@ private:
     Ref<SceneObject> _objButtonClaimAds;
     Ref<SceneObject> _objButtonClaimCoin;
     Ref<Text> _txtCoin;
-    Ref<Text> _txtName;
 
     Ref<RecycleObject> _objModel;
     Action _callBack;

@@ -23,7 +23,6 @@ constexpr Color kSilhouette{0, 0, 0, 1};
 void CharacterCard::Describe(Schema<CharacterCard>& schema) {
     schema.Field("_imgBackground", &CharacterCard::_imgBackground).Required();
     schema.Field("_imgAvatar", &CharacterCard::_imgAvatar).Required();
-    schema.Field("_txtName", &CharacterCard::_txtName);
     schema.Operation("ButtonClick", &CharacterCard::ButtonClick);
     schema.Operation("ButtonEquip", &CharacterCard::ButtonEquip);
     schema.Operation("ButtonUnEquip", &CharacterCard::ButtonUnEquip);
@@ -34,7 +33,6 @@ void CharacterCard::Initialization(const Asset<CharacterDataAsset>& characterDat
     _shop = uiShop;
     if (!_characterData) return;
     if (_characterData->Avatar) _imgAvatar->SetSprite(_characterData->Avatar);
-    if (_txtName) _txtName->SetText(_characterData->Name);
 }
 
 void CharacterCard::ButtonClick() {
@@ -127,7 +125,6 @@ void UIItemShop::Claim() {
 void UIItemShopCharacter::Describe(Schema<UIItemShopCharacter>& schema) {
     schema.Extends<CharacterCard>();
     schema.Field("_objNotReceived", &UIItemShopCharacter::_objNotReceived);
-    schema.Field("_txtLevel", &UIItemShopCharacter::_txtLevel);
 }
 
 void UIItemShopCharacter::RefreshItem(int idEquip) {
@@ -137,7 +134,6 @@ void UIItemShopCharacter::RefreshItem(int idEquip) {
     SetActive(_objNotReceived, !isOwned);
     if (isOwned) return DrawOwned(idEquip == _characterData->ID);
 
-    if (_txtLevel) _txtLevel->SetText(Format("Lv. {}", _characterData->ID));
     SetBackground(&UIShop::SpriteHidden);
     _actionClick = nullptr;
 }

@@ -43,7 +43,6 @@ private:
     void Wear(int id);
 
     Ref<Image> _imgBackground;
-    Ref<Text> _txtName;
     Ref<UIShop> _shop;
 };
 
@@ -80,7 +79,6 @@ public:
 
 private:
     Ref<SceneObject> _objNotReceived;
-    Ref<Text> _txtLevel;  ///< The level that grants it.
 };
 
 /// The parts of a store's row.
