@@ -76,12 +76,16 @@ void UIBuyCharacter::ButtonTakeItemCoin() {
 
 void UIBuyCharacter::Deliver() {
     if (_callBack) _callBack();
-    GuiManager::Instance().Close(&Object());
+    Close();
 }
 
 void UIBuyCharacter::ButtonLater() {
-    Ads::ShowInterstitial(*this, AdPlacement::later_take_item_popup_button,
-                          [this] { GuiManager::Instance().Close(&Object()); });
+    Ads::ShowInterstitial(*this, AdPlacement::later_take_item_popup_button, [this] { Close(); });
+}
+
+void UIBuyCharacter::Close() {
+    Object().SetActive(false);
+    GuiManager::Instance().ShowBoardIngame();
 }
 
 }  // namespace hop

@@ -29,10 +29,10 @@ void CharacterCard::Describe(Schema<CharacterCard>& schema) {
 }
 
 void CharacterCard::Initialization(const Asset<CharacterDataAsset>& characterData, UIShop* uiShop) {
-    _characterData = characterData;
-    _shop = uiShop;
-    if (!_characterData) return;
-    if (_characterData->Avatar) _imgAvatar->SetSprite(_characterData->Avatar);
+    Character() = characterData;
+    Shop() = uiShop;
+    if (!characterData) return;
+    if (characterData->Avatar) _imgAvatar->SetSprite(characterData->Avatar);
 }
 
 void CharacterCard::ButtonClick() {
@@ -41,7 +41,7 @@ void CharacterCard::ButtonClick() {
 }
 
 void CharacterCard::ButtonEquip() {
-    if (_characterData) Wear(_characterData->ID);
+    if (const Asset<CharacterDataAsset>& character = Character()) Wear(character->ID);
 }
 
 void CharacterCard::ButtonUnEquip() {
@@ -50,8 +50,8 @@ void CharacterCard::ButtonUnEquip() {
 
 void CharacterCard::Wear(int id) {
     if (GameManager* game = GameManager::Instance()) game->ChangeSkin(id);
-    if (_shop) {
-        _shop->RefreshItem(id);
+    if (UIShop* shop = Shop()) {
+        shop->RefreshItem(id);
     } else {
         RefreshItem(id);
     }
@@ -63,7 +63,7 @@ void CharacterCard::DrawOwned(bool isWorn) {
 }
 
 void CharacterCard::SetBackground(Asset<Picture> UIShop::*sprite) {
-    if (const UIShop* shop = _shop) _imgBackground->SetSprite(shop->*sprite);
+    if (const UIShop* shop = Shop()) _imgBackground->SetSprite(shop->*sprite);
 }
 
 void UIItemShop::Describe(Schema<UIItemShop>& schema) {
@@ -128,11 +128,11 @@ void UIItemShopCharacter::Describe(Schema<UIItemShopCharacter>& schema) {
 }
 
 void UIItemShopCharacter::RefreshItem(int idEquip) {
-    if (!_characterData) return;
-    const bool isOwned = _characterData->IsActive();
+    if (!_characterDataAsset) return;
+    const bool isOwned = _characterDataAsset->IsActive();
     _imgAvatar->SetColor(isOwned ? kUntinted : kSilhouette);
     SetActive(_objNotReceived, !isOwned);
-    if (isOwned) return DrawOwned(idEquip == _characterData->ID);
+    if (isOwned) return DrawOwned(idEquip == _characterDataAsset->ID);
 
     SetBackground(&UIShop::SpriteHidden);
     _actionClick = nullptr;
