@@ -36,8 +36,6 @@ public:
     Routine IEShowPopup(Ref<SceneObject> popup, float delay);
     /// Hands the queue on. Every queued popup calls it exactly once, when it closes.
     void ShowBoardIngame();
-    /// Hides the popup and hands the queue on, if it is open.
-    void Close(SceneObject* popup);
 
     void ShowReviveCheckpointGUI() { Queue(_reviveGUI, _timeDelayOpen); }
     void ShowSkipCheckpointGUI() { Queue(_teleportGUI, _timeDelayOpen); }
@@ -114,6 +112,8 @@ private:
 
     static void DescribePopups(Schema<GuiManager>& schema);
     void Queue(SceneObject* popup, float delay = 0);
+    /// Hides the popup and hands the queue on.
+    void Close(SceneObject* popup);
     void CloseAfterInterstitial(SceneObject* popup, AdPlacement placement, bool isWanted = true);
     void RespawnAfterInterstitial(SceneObject* popup, AdPlacement placement);
 

@@ -102,8 +102,7 @@ void GuiManager::ShowBoardIngame() {
 }
 
 void GuiManager::Close(SceneObject* popup) {
-    if (!popup || !popup->IsActiveSelf()) return;
-    popup->SetActive(false);
+    SetActive(popup, false);
     ShowBoardIngame();
 }
 

@@ -26,12 +26,11 @@ void UIHiddenScene::Hidden(float delayBack) {
     resize(open);
     SetActive(_rectTransform, true);
 
-    _wink.Kill();
-    _wink = Tween::Sequence(this)
-                .Append(Tween::Value(this, open, 0, _duration, resize).SetEase(EaseHidden))
-                .AppendInterval(delayBack)
-                .Append(Tween::Value(this, 0, open, _duration, resize).SetEase(EaseHidden))
-                .OnComplete([this] { SetActive(_rectTransform, false); });
+    Tween::Sequence(this)
+        .Append(Tween::Value(this, open, 0, _duration, resize).SetEase(EaseHidden))
+        .AppendInterval(delayBack)
+        .Append(Tween::Value(this, 0, open, _duration, resize).SetEase(EaseHidden))
+        .OnComplete([this] { SetActive(_rectTransform, false); });
 }
 
 }  // namespace hop

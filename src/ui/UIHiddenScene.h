@@ -23,7 +23,6 @@ private:
 
     Ref<RectTransform> _rectTransform;  ///< The opening.
     float _duration = 0;                ///< Of the closing, and of the opening.
-    Tween _wink;
 };
 
 }  // namespace hop

@@ -119,7 +119,10 @@ TEST_F(GameManagerTest, ASkipPaysForTheNextCheckpointAndShowsItsPopupThenTheRati
         ASSERT_TRUE(Tap("GuiManager.ContinueCheckPointPopup"));
         Wait(1);
         EXPECT_EQ(Find("Popups/Rating").IsActive(), isRated);
-        if (isRated) Gui().Close(&Find("Popups/Rating"));
+        if (isRated) {
+            Find("Popups/Rating").SetActive(false);
+            Gui().ShowBoardIngame();
+        }
     }
 }
 

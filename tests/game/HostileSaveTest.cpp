@@ -136,7 +136,7 @@ TEST_P(HostileSaveTest, TheGamePlaysOpensEveryShopAndSaysOnceWhatWasWrong) {
                                        {"UIInfoWeapon.ButtonBuyWeaponCoin", 0}});
     Visit("GuiManager.ShowPopupBag", {{"UIBagPet.ButtonEquipBestPet", 0}, {"UIBagPet.ButtonBuySlotPet", 0}});
     Visit("GuiManager.ShowPopupUpgrade", {{"UIUpgrade.ButtonUpgrade", 0}});
-    Visit("UILibraryPieces.ButtonOpen", {});
+    Visit("GuiManager.HideBoardIngame", {});
     Visit("GuiManager.ShowSettings", {{"UISettings.ButtonVibrate", 0}});
     EXPECT_GE(GameManager::CurrentCoin(), std::min(savedCoins, 0)) << "nothing is bought on a balance below its price";
 

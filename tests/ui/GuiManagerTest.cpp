@@ -54,6 +54,11 @@ TEST_F(GuiManagerTest, PopupsOpenOneAtATimeAndOnlyTheLastBringsTheBoardBack) {
     Find("Second").SetActive(false);
     Gui().ShowBoardIngame();
     EXPECT_EQ(Open(), "Board");
+
+    // A popup that is not there would never close, and the board would stay hidden.
+    Gui().Start(Gui().IEShowPopup(nullptr, 0));
+    Wait(0.3f);
+    EXPECT_EQ(Open(), "Board");
 }
 
 TEST_F(GuiManagerTest, EveryWayOfClosingAPopupHandsTheQueueOnOnce) {

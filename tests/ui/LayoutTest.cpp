@@ -59,7 +59,7 @@ protected:
 
         TapAndMeasure("GuiManager.ShowPopupBag", "UIItemPet.ButtonUseItem");
         PressKey(Key::Escape);
-        TapAndMeasure("UILibraryPieces.ButtonOpen", "UILibraryPieces.ButtonClose");
+        TapAndMeasure("GuiManager.HideBoardIngame", "SetActive");
         PressKey(Key::Escape);
     }
 

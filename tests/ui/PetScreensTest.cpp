@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/canvas/Image.h"
 #include "engine/store/Store.h"
 #include "game/Pref.h"
 #include "game/data/DataManager.h"
@@ -19,7 +20,8 @@ PetAssets:
   - {ID: 1, PetTemplate: {use: pets/base, id: one}, PetDataAsset: {Damage: 1}}
   - {ID: 2, PetTemplate: {use: pets/base, id: two}, PetDataAsset: {Damage: 2.5}}
   - {ID: 3, PetTemplate: {use: pets/base, id: three}, PetDataAsset: {Damage: 9}})");
-        AddFile("catalogs/egg", Format("GachaList: [{{CoinCost: 70, AdsCost: 2, PetList: {}}}]", petList));
+        AddFile("catalogs/egg",
+                Format("GachaList: [{{Icon: {{icon: duck}}, CoinCost: 70, AdsCost: 2, PetList: {}}}]", petList));
         Load(R"(
 - {use: game/sandbox, override: {Level/GameManager: {GameManager: {_eggTutorial: ~EggShop}}}}
 - {use: eggs/shop, id: 4, catalog: catalogs/egg, at: [0, 0, 3]})");
@@ -100,6 +102,14 @@ TEST_F(PetScreensTest, EachEggStartsWholeAndCracksAsItIsTapped) {
     LoadShop();
     GameManager::SetCurrentCoin(140);
     Open("UIButtonOpenEgg.ButtonClick");
+    // The offer pictures the egg that it sells, before any has been cracked.
+    const Asset<Picture>& egg = Find<EggShop>("EggShop").EggSprite();
+    ASSERT_TRUE(egg);
+    for (const Image* image : Find("Eggs/Offer").GetAllInChildren<Image>()) {
+        if (image->Object().Name() == "Portrait") {
+            EXPECT_EQ(image->Sprite(), egg);
+        }
+    }
     for (int egg = 0; egg < 2; ++egg) {
         Open("UIEggOpen.ButtonGetEggCoin");
         EXPECT_FALSE(Find("Crack").IsActive());

@@ -2,6 +2,7 @@
 #include "engine/store/Store.h"
 #include "game/Pref.h"
 #include "game/data/DataManager.h"
+#include "game/data/PiecesCatalog.h"
 #include "game/data/StatCatalog.h"
 #include "game/events/GameEvents.h"
 #include "player/CharacterData.h"
@@ -132,7 +133,7 @@ TEST_F(ProgressScreensTest, TheBarIsFullPastTheLastLevelAndWhenNothingIsRequired
 
 TEST_F(ProgressScreensTest, TheNextLevelsCharacterShowsOnlyWhereALevelGrantsIt) {
     for (const auto& [level, text, isNextShown] :
-         {std::tuple(1, "Lv. 1", false), std::tuple(2, "Lv. 2", true), std::tuple(3, "Lv. Max", false)}) {
+         {std::tuple(1, "Lv. 1", false), std::tuple(2, "Lv. 2", true), std::tuple(3, "Lv. 3", false)}) {
         SCOPED_TRACE(level);
         Pref::SetLevel(level);
         LoadLevel();
@@ -153,6 +154,24 @@ TEST_F(ProgressScreensTest, ALevelUpShowsTheNewLevelAndItsCharacterAtOnceWhileTh
     EXPECT_TRUE(Shows("Lv. 1"));
     EXPECT_EQ(Face(), DataManager::Instance().GetCharacterSprite(1));
     EXPECT_NE(Face(), before);
+}
+
+TEST_F(ProgressScreensTest, OnlyTheSlotOfTheNewPieceFlashes) {
+    LoadLevel();
+    const PiecesDataAsset& set = *PiecesManager::Instance().ListPiecesDataAsset.front();
+    for (size_t piece = 0; piece < 2; ++piece) {
+        SCOPED_TRACE(piece);
+        EventReceivePieces::Trigger(set.ListPiecesData[piece].Get());
+        Wait(0.3f);
+        std::vector<bool> flashes;
+        for (SceneObject* slot : Find("PieceFound/Plate/Slots").Children())
+            flashes.push_back(slot->IsActiveSelf() && slot->Find("Flash")->IsActiveSelf());
+        flashes.resize(set.ListPiecesData.size());
+        std::vector<bool> expected(set.ListPiecesData.size());
+        expected[piece] = true;
+        EXPECT_EQ(flashes, expected);
+        Wait(2.5f);
+    }
 }
 
 TEST_F(ProgressScreensTest, AStatIsRefusedOneCoinShortAndBoughtUpToItsMaximum) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Device.h"
@@ -82,6 +84,30 @@ TEST_F(ShopsTest, TheChainLeadsThroughEveryWeaponAndOnlyTheWornOneIsMarked) {
     EXPECT_EQ(background(cards.back()), shop.SpriteUnlock.Get());
     ASSERT_TRUE(Tap("UIInfoWeapon.ButtonUnEquipWeapon"));
     EXPECT_EQ(background(cards.front()), shop.SpriteUse.Get());
+}
+
+TEST_F(ShopsTest, AWeaponGroupWithoutLevelsHasNoCardAndTheOthersStillSell) {
+    AddFile("catalogs/weapons", R"(
+_listInventories:
+  - {ID: 0, IsDefaultActiveShop: true, NextIDActive: 1, Inventory: [catalogs/weapon-levels/sword0]}
+  - {ID: 1, IsDefaultActiveShop: true, NextIDActive: 2, Inventory: []}
+  - {ID: 2, IsDefaultActiveShop: true, NextIDActive: -1, Inventory: [catalogs/weapon-levels/popper0]})");
+    LoadCourse();
+    GameManager::SetCurrentCoin(kRich);
+    OpenShop(kWeaponsTab);
+    EXPECT_EQ(Count("UIButtonItem.ButtonSelect"), 2u);
+    ASSERT_TRUE(Tap("UIButtonItem.ButtonSelect", 1));
+    ASSERT_TRUE(Tap("UIInfoWeapon.ButtonBuyWeaponCoin"));
+    EXPECT_EQ(Store::GetInt(KeyPref::KEY_WEAPON_ID_USE), 2);
+}
+
+TEST_F(ShopsTest, CoinsForAnAdNeverTurnAFullPurseNegative) {
+    LoadCourse();
+    GameManager::SetCurrentCoin(std::numeric_limits<int>::max() - 10);
+    Gui().ButtonShowBuyCoin();
+    Frames(2);
+    TapAndWatch("UIBuyCoin.ButtonBuyCoinAds");
+    EXPECT_EQ(GameManager::CurrentCoin(), std::numeric_limits<int>::max());
 }
 
 TEST_F(ShopsTest, EachBoosterOfferGrantsItsOwnBooster) {

@@ -5,7 +5,6 @@
 #include "game/Pref.h"
 #include "game/data/DataManager.h"
 #include "services/Ads.h"
-#include "toolkit/EventShowNotification.h"
 #include "toolkit/Switching.h"
 
 namespace hop {
@@ -13,11 +12,10 @@ namespace {
 
 constexpr std::string_view kNoMoreSlots = "You have reached the maximum number of pet slots.";
 
-/// Says so when it cannot.
+/// Logs it when it cannot.
 bool CanAddSlot() {
     if (Pref::SlotPet() < Pref::MaxSlotPet()) return true;
     Log::Info("{}", kNoMoreSlots);
-    EventShowNotification::Trigger(std::string(kNoMoreSlots));
     return false;
 }
 
@@ -56,19 +54,18 @@ void UIBagPet::Describe(Schema<UIBagPet>& schema) {
     schema.Field("_txtSlotPet", &UIBagPet::_txtSlotPet);
     schema.Field("_objAds", &UIBagPet::_objAds);
     schema.Field("_objMax", &UIBagPet::_objMax);
-    schema.Field("_objEmpty", &UIBagPet::_objEmpty);
     schema.Operation("ButtonEquipBestPet", &UIBagPet::ButtonEquipBestPet);
     schema.Operation("ButtonBuySlotPet", &UIBagPet::ButtonBuySlotPet);
 }
 
 void UIBagPet::Refresh() {
     const DataManager& data = DataManager::Instance();
-    int cards = 0;
     int equipped = 0;
     if (const PetList* pets = data.OwnedPets()) {
+        int index = 0;
         for (const OwnedPet& pet : pets->ListPetType) {
             if (pet->IsUse) ++equipped;
-            _poolerItemPet.Spawn(cards++).Init(this, data.GetPetAsset(pet->ID), pet);
+            _poolerItemPet.Spawn(index++).Init(this, data.GetPetAsset(pet->ID), pet);
         }
     } else {
         Log::Warning("PetList is null, please check the data file.");
@@ -78,7 +75,6 @@ void UIBagPet::Refresh() {
     if (_txtSlotPet) _txtSlotPet->SetText(Format("{}/{}", equipped, slots));
     SetActive(_objAds, equipped < slots);
     SetActive(_objMax, equipped >= slots);
-    SetActive(_objEmpty, cards == 0);
 }
 
 void UIBagPet::UseItem(UIItemPet* card) {

@@ -53,9 +53,8 @@ private:
 
     PoolerObject<UIItemPet> _poolerItemPet;
     Ref<Text> _txtSlotPet;
-    Ref<SceneObject> _objAds;    ///< Shown while a slot is free.
-    Ref<SceneObject> _objMax;    ///< Shown while none is.
-    Ref<SceneObject> _objEmpty;  ///< Shown in place of cards.
+    Ref<SceneObject> _objAds;  ///< Shown while a slot is free.
+    Ref<SceneObject> _objMax;  ///< Shown while none is.
 };
 
 /// A popup that gives a pet slot away.

@@ -44,7 +44,6 @@ void UITutorialInteract::OnTutorial(const EventActiveTutorialInteractButton&) {
 }
 
 void UITutorialInteract::ResetTimeScale() {
-    SetActive(_objTutorial, false);
     Time::SetScale(1);
     _isSlowing = false;
 }

@@ -37,7 +37,6 @@ void UIBuyCharacter::Describe(Schema<UIBuyCharacter>& schema) {
     schema.Field("_objButtonClaimAds", &UIBuyCharacter::_objButtonClaimAds);
     schema.Field("_objButtonClaimCoin", &UIBuyCharacter::_objButtonClaimCoin);
     schema.Field("_txtCoin", &UIBuyCharacter::_txtCoin).Required();
-    schema.Field("_txtName", &UIBuyCharacter::_txtName);
     schema.Operation("ButtonBuy", &UIBuyCharacter::ButtonBuy);
     schema.Operation("ButtonTakeItemCoin", &UIBuyCharacter::ButtonTakeItemCoin);
     schema.Operation("ButtonLater", &UIBuyCharacter::ButtonLater);
@@ -58,7 +57,6 @@ void UIBuyCharacter::ShowPrice() {
     SetActive(_objButtonClaimAds, isForAd);
     SetActive(_objButtonClaimCoin, !isForAd);
     if (!isForAd) _txtCoin->SetText(Format("{}", _characterData->Coin));
-    if (_txtName) _txtName->SetText(_characterData->Name);
 }
 
 void UIBuyCharacter::ButtonBuy() {
@@ -78,12 +76,16 @@ void UIBuyCharacter::ButtonTakeItemCoin() {
 
 void UIBuyCharacter::Deliver() {
     if (_callBack) _callBack();
-    GuiManager::Instance().Close(&Object());
+    Close();
 }
 
 void UIBuyCharacter::ButtonLater() {
-    Ads::ShowInterstitial(*this, AdPlacement::later_take_item_popup_button,
-                          [this] { GuiManager::Instance().Close(&Object()); });
+    Ads::ShowInterstitial(*this, AdPlacement::later_take_item_popup_button, [this] { Close(); });
+}
+
+void UIBuyCharacter::Close() {
+    Object().SetActive(false);
+    GuiManager::Instance().ShowBoardIngame();
 }
 
 }  // namespace hop

@@ -24,6 +24,8 @@ public:
 private:
     void ShowPrice();
     void Deliver();
+    /// It is queued, so it hands the queue on as it closes.
+    void Close();
 
     Ref<SceneObject> _pointRender;  ///< Where the model stands before the preview camera.
     Ref<Image> _imgAvatar;          ///< Stands in for an unknown character.
@@ -31,7 +33,6 @@ private:
     Ref<SceneObject> _objButtonClaimAds;
     Ref<SceneObject> _objButtonClaimCoin;
     Ref<Text> _txtCoin;
-    Ref<Text> _txtName;
 
     Ref<RecycleObject> _objModel;
     Action _callBack;

@@ -4,7 +4,6 @@
 #include "engine/canvas/Text.h"
 #include "game/data/PiecesCatalog.h"
 #include "toolkit/Switching.h"
-#include "ui/GuiManager.h"
 
 namespace hop {
 
@@ -13,8 +12,6 @@ void UIPiecesButton::Describe(Schema<UIPiecesButton>& schema) {
     schema.Field("_imgPieces", &UIPiecesButton::_imgPieces).Required();
     schema.Field("_objButtonClaim", &UIPiecesButton::_objButtonClaim).Required();
     schema.Field("_objButtonClaimReward", &UIPiecesButton::_objButtonClaimReward);
-    schema.Field("_txtReward", &UIPiecesButton::_txtReward);
-    schema.Field("_objClaimed", &UIPiecesButton::_objClaimed);
     schema.Operation("ButtonClaim", &UIPiecesButton::ButtonClaim);
     schema.Operation("ButtonClaimReward", &UIPiecesButton::ButtonClaimReward);
 }
@@ -29,30 +26,16 @@ void UIPiecesButton::Initialization(const PiecesDataAsset& set) {
     if (_isFinish) _objButtonClaim->SetActive(!set.IsClaim());
     SetActive(_objButtonClaimReward, !_isFinish && set.RewardType == RewardPiecesType::Skin);
     _txtPiecesCount->SetText(Format("({}/{})", found, total));
-    if (_txtReward) _txtReward->SetText(Format("{}", set.RewardType == RewardPiecesType::Coin ? set.Reward : 0));
-    SetActive(_objClaimed, set.IsClaim());
 }
 
 void UIPiecesButton::ButtonClaim() {
     if (!_isFinish) return;
     _piecesDataAsset->SetIsClaim(true);
     _objButtonClaim->SetActive(false);
-    SetActive(_objClaimed, true);
 }
 
 void UILibraryPieces::Describe(Schema<UILibraryPieces>& schema) {
     schema.Field("_poolerPiecesButton", &UILibraryPieces::_poolerPiecesButton).Required();
-    schema.Operation("ButtonOpen", &UILibraryPieces::ButtonOpen);
-    schema.Operation("ButtonClose", &UILibraryPieces::ButtonClose);
-}
-
-void UILibraryPieces::ButtonOpen() {
-    GuiManager& gui = GuiManager::Instance();
-    gui.Start(gui.IEShowPopup(&Object(), 0));
-}
-
-void UILibraryPieces::ButtonClose() {
-    GuiManager::Instance().Close(&Object());
 }
 
 void UILibraryPieces::Initialization() {

@@ -24,8 +24,6 @@ private:
     Ref<Image> _imgPieces;
     Ref<SceneObject> _objButtonClaim;        ///< Content starts it hidden.
     Ref<SceneObject> _objButtonClaimReward;  ///< Marks an incomplete set that is worth a character.
-    Ref<Text> _txtReward;                    ///< The coins that the set pays.
-    Ref<SceneObject> _objClaimed;
     const PiecesDataAsset* _piecesDataAsset = nullptr;
     bool _isFinish = false;
 };
@@ -36,10 +34,6 @@ public:
     static void Describe(Schema<UILibraryPieces>& schema);
 
     void Initialization();
-
-    /// These two go through the popup queue.
-    void ButtonOpen();
-    void ButtonClose();
 
 private:
     void OnEnable() override { Initialization(); }

@@ -57,12 +57,13 @@ void UILevelBar::UpdateProgress(int level, int maxLevel, int exp, int expRequire
     const float progress =
         expRequireNextLevel > 0 ? static_cast<float>(exp) / static_cast<float>(expRequireNextLevel) : 1;
     _maxLevel = maxLevel;
-    _progress = Clamp01(progress);
+    _progress = std::min(progress, 1.f);
 
     const float fill = _fillExpProgress->FillAmount();
     const bool isOtherLevel = level != _currentLevel;
     // The player wears the new level's character at once, and the bar says so while it runs full.
     if (isOtherLevel) ShowLevel(level);
+    if (progress > 1 && level >= maxLevel) _txtLevel->SetText("Lv. Max");
     if (isOtherLevel || _progress < fill) {
         FillTo(1).OnComplete([this, level] { StartOver(level); });
     } else if (_progress > fill) {
@@ -93,7 +94,7 @@ void UILevelBar::StartOver(int level) {
 }
 
 void UILevelBar::ShowLevel(int level) {
-    _txtLevel->SetText(level >= _maxLevel ? std::string("Lv. Max") : Format("Lv. {}", level));
+    _txtLevel->SetText(Format("Lv. {}", level));
     const Asset<Picture> avatar = DataManager::Instance().GetCharacterSprite(level);
     if (_imgAvatarCurrent && avatar) _imgAvatarCurrent->SetSprite(avatar);
     UpdateAvatarRewardNextLevel(level);

@@ -23,18 +23,16 @@ constexpr Color kSilhouette{0, 0, 0, 1};
 void CharacterCard::Describe(Schema<CharacterCard>& schema) {
     schema.Field("_imgBackground", &CharacterCard::_imgBackground).Required();
     schema.Field("_imgAvatar", &CharacterCard::_imgAvatar).Required();
-    schema.Field("_txtName", &CharacterCard::_txtName);
     schema.Operation("ButtonClick", &CharacterCard::ButtonClick);
     schema.Operation("ButtonEquip", &CharacterCard::ButtonEquip);
     schema.Operation("ButtonUnEquip", &CharacterCard::ButtonUnEquip);
 }
 
 void CharacterCard::Initialization(const Asset<CharacterDataAsset>& characterData, UIShop* uiShop) {
-    _characterData = characterData;
-    _shop = uiShop;
-    if (!_characterData) return;
-    if (_characterData->Avatar) _imgAvatar->SetSprite(_characterData->Avatar);
-    if (_txtName) _txtName->SetText(_characterData->Name);
+    Character() = characterData;
+    Shop() = uiShop;
+    if (!characterData) return;
+    if (characterData->Avatar) _imgAvatar->SetSprite(characterData->Avatar);
 }
 
 void CharacterCard::ButtonClick() {
@@ -43,7 +41,7 @@ void CharacterCard::ButtonClick() {
 }
 
 void CharacterCard::ButtonEquip() {
-    if (_characterData) Wear(_characterData->ID);
+    if (const Asset<CharacterDataAsset>& character = Character()) Wear(character->ID);
 }
 
 void CharacterCard::ButtonUnEquip() {
@@ -52,8 +50,8 @@ void CharacterCard::ButtonUnEquip() {
 
 void CharacterCard::Wear(int id) {
     if (GameManager* game = GameManager::Instance()) game->ChangeSkin(id);
-    if (_shop) {
-        _shop->RefreshItem(id);
+    if (UIShop* shop = Shop()) {
+        shop->RefreshItem(id);
     } else {
         RefreshItem(id);
     }
@@ -65,7 +63,7 @@ void CharacterCard::DrawOwned(bool isWorn) {
 }
 
 void CharacterCard::SetBackground(Asset<Picture> UIShop::*sprite) {
-    if (const UIShop* shop = _shop) _imgBackground->SetSprite(shop->*sprite);
+    if (const UIShop* shop = Shop()) _imgBackground->SetSprite(shop->*sprite);
 }
 
 void UIItemShop::Describe(Schema<UIItemShop>& schema) {
@@ -127,17 +125,15 @@ void UIItemShop::Claim() {
 void UIItemShopCharacter::Describe(Schema<UIItemShopCharacter>& schema) {
     schema.Extends<CharacterCard>();
     schema.Field("_objNotReceived", &UIItemShopCharacter::_objNotReceived);
-    schema.Field("_txtLevel", &UIItemShopCharacter::_txtLevel);
 }
 
 void UIItemShopCharacter::RefreshItem(int idEquip) {
-    if (!_characterData) return;
-    const bool isOwned = _characterData->IsActive();
+    if (!_characterDataAsset) return;
+    const bool isOwned = _characterDataAsset->IsActive();
     _imgAvatar->SetColor(isOwned ? kUntinted : kSilhouette);
     SetActive(_objNotReceived, !isOwned);
-    if (isOwned) return DrawOwned(idEquip == _characterData->ID);
+    if (isOwned) return DrawOwned(idEquip == _characterDataAsset->ID);
 
-    if (_txtLevel) _txtLevel->SetText(Format("Lv. {}", _characterData->ID));
     SetBackground(&UIShop::SpriteHidden);
     _actionClick = nullptr;
 }

@@ -32,19 +32,20 @@ public:
     void ButtonUnEquip();
 
 protected:
+    /// The card's character and shop, which each kind of card keeps under a name of its own.
+    virtual Asset<CharacterDataAsset>& Character() = 0;
+    virtual Ref<UIShop>& Shop() = 0;
+
     void DrawOwned(bool isWorn);
     void SetBackground(Asset<Picture> UIShop::*sprite);
 
     Ref<Image> _imgAvatar;
-    Asset<CharacterDataAsset> _characterData;
     Action _actionClick;
 
 private:
     void Wear(int id);
 
     Ref<Image> _imgBackground;
-    Ref<Text> _txtName;
-    Ref<UIShop> _shop;
 };
 
 /// A card that sells its character, for a rewarded ad or for coins.
@@ -62,6 +63,8 @@ public:
     void SetIsActive(bool isActive);
 
 private:
+    Asset<CharacterDataAsset>& Character() override { return _characterData; }
+    Ref<UIShop>& Shop() override { return _shop; }
     void Claim();
 
     Ref<SceneObject> _objBtnClaim;
@@ -69,6 +72,8 @@ private:
     Ref<SceneObject> _objBtnEquip;
     Ref<SceneObject> _objBtnUnEquip;
     Ref<Text> _txtCoin;
+    Asset<CharacterDataAsset> _characterData;
+    Ref<UIShop> _shop;
 };
 
 /// A card of the roster that levels unlock: a silhouette until its character has been received.
@@ -79,8 +84,12 @@ public:
     void RefreshItem(int idEquip) override;
 
 private:
+    Asset<CharacterDataAsset>& Character() override { return _characterDataAsset; }
+    Ref<UIShop>& Shop() override { return _shopUI; }
+
     Ref<SceneObject> _objNotReceived;
-    Ref<Text> _txtLevel;  ///< The level that grants it.
+    Asset<CharacterDataAsset> _characterDataAsset;
+    Ref<UIShop> _shopUI;
 };
 
 /// The parts of a store's row.

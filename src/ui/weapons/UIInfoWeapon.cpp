@@ -42,7 +42,6 @@ void UIInfoWeapon::Describe(Schema<UIInfoWeapon>& schema) {
     schema.Field("_objBuyCoin", &UIInfoWeapon::_objBuyCoin);
     schema.Field("_objBuyAds", &UIInfoWeapon::_objBuyAds);
     schema.Field("_stat", &UIInfoWeapon::_stat).Required();
-    schema.Field("_onBought", &UIInfoWeapon::_onBought);
     schema.Operation("ButtonEquipWeapon", &UIInfoWeapon::ButtonEquipWeapon);
     schema.Operation("ButtonUnEquipWeapon", &UIInfoWeapon::ButtonUnEquipWeapon);
     schema.Operation("ButtonBuyWeaponCoin", &UIInfoWeapon::ButtonBuyWeaponCoin);
@@ -135,7 +134,6 @@ void UIInfoWeapon::CompletePurchase() {
     _playerWeapon->InitWeapon(_inventory);
     _shopWeapon->UnlockItem(_btnItemSelect);
     UpdateInfoBoardStateButton(State::UnEquip);
-    _onBought.Invoke();
 }
 
 void UIInfoWeapon::ButtonUpgrade() {

@@ -53,7 +53,6 @@ private:
     Ref<SceneObject> _objBuyCoin;
     Ref<SceneObject> _objBuyAds;
     Ref<UIStat> _stat;
-    AuthoredEvent<> _onBought;
 
     Ref<PlayerWeapon> _playerWeapon;
     Ref<UIShopWeapon> _shopWeapon;

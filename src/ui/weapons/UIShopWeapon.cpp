@@ -20,17 +20,15 @@ void UIShopWeapon::Describe(Schema<UIShopWeapon>& schema) {
 void UIShopWeapon::Refresh() {
     const int used = Store::GetInt(KeyPref::KEY_WEAPON_ID_USE);
     _btnLockNearest = nullptr;
-    UIButtonItem* chosen = nullptr;
     int index = 0;
     for (const Inventories& group : DataManager::Instance().ListInventories()) {
+        // A card needs a level to show.
         if (!group.ShownLevel()) continue;
         UIButtonItem& card = _poolerItem.Spawn(index++);
         card.Init(*this, group);
-        // The first card stands in for a weapon that is in no group, so that the board is never blank.
-        if (group.ID == used || !chosen) chosen = &card;
+        if (group.ID == used) Select(&card);
         if (group.IsActiveShop()) _btnLockNearest = &card;
     }
-    Select(chosen);
 }
 
 void UIShopWeapon::RedrawCards() {
