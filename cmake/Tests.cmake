@@ -20,6 +20,11 @@ foreach(through IN ITEMS Ingame Ingame1 Ingame2)
              "through-${through}")
 endforeach()
 
+# A circle of includes is refused with the scripts in it.
+add_test(NAME play.include-circle COMMAND playtest "${PROJECT_SOURCE_DIR}/tests/play/flow/include-circle-a.inc")
+set_tests_properties(play.include-circle PROPERTIES PASS_REGULAR_EXPRESSION
+    "include-circle-b.inc:1: the scripts include one another without end: [^ ]*include-circle-a.inc includes [^ ]*include-circle-b.inc includes [^ ]*include-circle-a.inc")
+
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/tests/play" tests/play/*.play)
 foreach(script IN LISTS scripts)
     string(REGEX REPLACE "\\.play$" "" name "${script}")

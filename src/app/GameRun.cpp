@@ -14,6 +14,7 @@
 #include "sdk/local/LocalAppServices.h"
 #include "sdk/local/LocalAttribution.h"
 #include "sdk/local/LocalReviewPrompt.h"
+#include "services/AppServicesUtil.h"
 #include "services/ServicesTypes.h"
 #include "toolkit/MessGUI.h"
 #include "toolkit/ToolkitTypes.h"
@@ -28,7 +29,7 @@ Sdk Providers(const RunOptions& options) {
     const std::filesystem::path shippedConfig = options.Engine.ContentFolder / "services/remote-config.json";
     const std::filesystem::path& config = options.RemoteConfigFile.empty() ? shippedConfig : options.RemoteConfigFile;
     return {.Ads = std::make_unique<HouseAds>(),
-            .App = std::make_unique<LocalAppServices>(config, dataFolder),
+            .App = std::make_unique<LocalAppServices>(config, AppServicesUtil::LongestConfig(), dataFolder),
             .Attribution = std::make_unique<LocalAttribution>(dataFolder),
             .Review = std::make_unique<LocalReviewPrompt>()};
 }

@@ -12,16 +12,13 @@ namespace {
 
 constexpr float kAlwaysAskTheServer = 0;
 
-/// No value of the game's is nearly this long. A longer one is refused before anything reads it through.
-constexpr size_t kLongestValue = 64 * 1024;
-
 /// Empty, with a warning once a run, for a value that is too long to be the game's.
 std::string TextOf(RemoteCfgEnum key) {
     std::string text = AppServicesUtil::RemoteConfig().GetText(EnumName(key));
-    if (text.size() <= kLongestValue) return text;
+    if (text.size() <= AppServicesUtil::kLongestValue) return text;
     if (PerRun<std::set<RemoteCfgEnum>>().insert(key).second) {
         Log::Warning("Remote \"{}\" is {} bytes long, more than {}: its fallbacks hold", EnumName(key), text.size(),
-                     kLongestValue);
+                     AppServicesUtil::kLongestValue);
     }
     return {};
 }

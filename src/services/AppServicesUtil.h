@@ -25,6 +25,11 @@ struct AppServicesInitEvent : Event<AppServicesInitEvent> {
 /// text that it is given, but every read still asks the configuration for the text: keep them out of frames.
 class AppServicesUtil : public PersistentSingleton<AppServicesUtil> {
 public:
+    /// No value of the game's is nearly this long. A longer one is refused before anything reads it through.
+    static constexpr size_t kLongestValue = 64 * 1024;
+    /// A fetched configuration that is longer cannot be the game's, and fails the fetch.
+    static size_t LongestConfig() { return kLongestValue * EnumNames<RemoteCfgEnum>().size(); }
+
     static hop::RemoteConfig& RemoteConfig();
 
     // The records as they stand, fetched or not; nothing without a valid text.

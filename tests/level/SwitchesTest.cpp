@@ -60,24 +60,20 @@ TEST_F(LevelSwitches, LeverWithoutAnIdIsAFault) {
     EXPECT_NE(FaultOf("[{use: props/lever}]").find("needs an id"), std::string::npos);
 }
 
-TEST_F(LevelSwitches, LeversThatSwitchEachOtherOffAreAFaultOrElseStopWithAWarning) {
+TEST_F(LevelSwitches, LeversThatSwitchEachOtherOffAreAFaultHoweverTheyFindEachOther) {
     constexpr std::string_view kLevers = R"(
 - {{name: Left, Switch: {{_id: left, SwitchOff: {{{0}: ../Right, call: Switch.Unactive}}}}}}
 - {{name: Right, Switch: {{_id: right, SwitchOff: {{{0}: ../Left, call: Switch.Unactive}}}}}}
 )";
-    EXPECT_EQ(FaultOf(Format(kLevers, "on")),
-              "scenes/Test.yaml:2: these events set one another off without end: /Left's SwitchOff calls "
-              "Switch.Unactive on /Right, then /Right's SwitchOff calls Switch.Unactive on /Left");
+    for (const char* lookup : {"on", "below"}) {
+        EXPECT_EQ(FaultOf(Format(kLevers, lookup)),
+                  "scenes/Test.yaml:2: these events set one another off without end: /Left's SwitchOff calls "
+                  "Switch.Unactive on /Right, then /Right's SwitchOff calls Switch.Unactive on /Left")
+            << lookup;
+    }
     EXPECT_EQ(FaultOf("[{name: Pad, TriggerSetup: {_layermask: Player, Active: TriggerSetup.Trigger}}]"),
               "scenes/Test.yaml:1: these events set one another off without end: /Pad's Active calls "
               "TriggerSetup.Trigger on /Pad");
-
-    // Looked up only as they fire, they switch each other off as the scene starts.
-    Load(Format(kLevers, "below"));
-    constexpr std::string_view kWarning = "Authored events call one another without end, and stop after 64 calls: ";
-    EXPECT_EQ(Logged(kWarning), 1);
-    Find<Switch>("Left").Unactive();
-    EXPECT_EQ(Logged(kWarning), 1);
 }
 
 TEST_F(LevelSwitches, AnIdThatIsUsedTwiceInASceneIsAFault) {

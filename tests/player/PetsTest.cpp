@@ -76,6 +76,11 @@ TEST_F(PetsTest, KindsStandTogetherAndAPetWithoutASlotGoesBackToThePool) {
     Pets().AddPet(&Kind(1));
     Wait(1);
     EXPECT_EQ(Lineup(), (std::vector<float>{1, 5, 5, 5, 5}));
+
+    // As for a saved game with more pets in use than there are slot points, at every refresh.
+    for (int i = 0; i < 3; ++i) Pets().AddPet(&Kind(2));
+    EXPECT_EQ(Logged("No free slot available for the pet."), 1) << "once for the one cause";
+    EXPECT_EQ(Followers().size(), 5);
 }
 
 TEST_F(PetsTest, PetsWalkAfterATeleportOrAReviveAndAreBroughtAlongOnlyByARespawnAfterDeath) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "sdk/local/ReportFile.h"
 #include "support/ServicesRun.h"
@@ -164,6 +165,48 @@ TEST_F(AppServicesTest, ReportFilesStayBoundedAndNeverDisturbPlay) {
     std::filesystem::create_directory(DataFolder() / "analytics.jsonl");
     StartServices();
     EXPECT_TRUE(AdUtil::Instance().IsInitSDKEvent);
+}
+
+TEST_F(AppServicesTest, AHostileFileFailsTheFetchOrLosesItsReportsWithAWarningOnce) {
+    namespace fs = std::filesystem;
+    const fs::path pipe = DataFolder() / "pipe.json";
+    const fs::path huge = DataFolder() / "huge.json";
+    const fs::path analytics = DataFolder() / "analytics.jsonl";
+    const fs::path attribution = DataFolder() / "attribution.jsonl";
+    mkfifo(pipe.c_str(), 0644);
+    std::ofstream(huge) << "{\"level_show_rate\": 4" << std::string(AppServicesUtil::LongestConfig(), ' ') << "}";
+    const auto placeTo = [](const fs::path& file, const fs::path& obstacle) {
+        return [=] {
+            std::ofstream(file) << std::string(ReportFile::kMaxBytes, 'x');
+            fs::create_directories(obstacle / "kept");
+        };
+    };
+    // A remote configuration is read by a new run; a report file is written to three times.
+    const std::tuple<fs::path, std::function<void()>, std::string> cases[] = {
+        {"/dev/zero", nullptr, "/dev/zero is not a file"},
+        {pipe, nullptr, "pipe.json is not a file"},
+        {huge, nullptr, Format("huge.json is longer than {} bytes", AppServicesUtil::LongestConfig())},
+        {analytics, [&] { fs::create_directory(analytics); }, "Cannot write " + analytics.string()},
+        {attribution, [&] { fs::create_directory(attribution); }, "Cannot write " + attribution.string()},
+        {analytics, placeTo(analytics, analytics.string() + ".old"), "cannot become analytics.jsonl.old"},
+    };
+    int failures = 0;
+    for (const auto& [file, place, warning] : cases) {
+        if (place) {
+            fs::remove_all(file);
+            fs::remove_all(file.string() + ".old");
+            place();
+            const ReportFile reports(file);
+            for (int i = 0; i < 3; ++i) reports.Append("lost", {{"text", std::string(100, 'x')}});
+        } else {
+            _options.RemoteConfigFile = file;
+            Restart();
+            StartServices();
+            ExpectFallbacks();
+            EXPECT_EQ(Logged("FetchComplete was unsuccessful"), ++failures);
+        }
+        EXPECT_EQ(Logged(warning), 1) << warning;
+    }
 }
 
 TEST_F(AppServicesTest, AReportIsAWholeLineOrNone) {

@@ -33,6 +33,8 @@ Playtest::~Playtest() {
 }
 
 void Playtest::RunScript(std::istream& script, const std::string& fileName) {
+    // A failure ends the whole run, so the list need not be put right after one.
+    Running.push_back(fileName);
     int number = 0;
     for (std::string text; std::getline(script, text);) {
         Line line(text, {fileName, ++number});
@@ -44,6 +46,7 @@ void Playtest::RunScript(std::istream& script, const std::string& fileName) {
         RunLine(line);
     }
     if (!script.eof()) throw ContentError({fileName, number + 1}, "the script cannot be read");
+    Running.pop_back();
 }
 
 void Playtest::RunLine(Line& line) {

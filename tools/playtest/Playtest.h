@@ -35,6 +35,8 @@ public:
     void RunLine(Line& line);
     /// The "file:line" that was begun last.
     std::string CurrentLine;
+    /// The scripts under way, outermost first: each has included the next.
+    std::vector<std::string> Running;
 
     /// Each family of commands adds its own (`Commands.h`).
     std::map<std::string, std::function<void(Line&)>> Commands;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include "engine/content/Content.h"
@@ -71,6 +72,15 @@ void Boot(Playtest& test, const Line& line) {
 
 void Include(Playtest& test, Line& line) {
     const std::filesystem::path file = line.File();
+    const auto isFile = [&](const std::string& running) {
+        std::error_code unknown;
+        return std::filesystem::equivalent(running, file, unknown);
+    };
+    if (const auto first = std::ranges::find_if(test.Running, isFile); first != test.Running.end()) {
+        std::string circle;
+        for (auto running = first; running != test.Running.end(); ++running) circle += *running + " includes ";
+        line.Fail(Format("the scripts include one another without end: {}{}", circle, file.string()));
+    }
     std::ifstream script(file);
     if (!script) line.Fail(Format("cannot read {}", file.string()));
     test.RunScript(script, file);

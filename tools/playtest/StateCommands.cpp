@@ -13,11 +13,15 @@ constexpr float kDefaultPatience = 30;  ///< Seconds that `until` waits.
 
 State Saved() {
     State saved = State::object();
+    // The keys come sorted and once each, so they go straight to the end: a lookup for each would cost the square.
+    State::object_t& byKey = saved.get_ref<State::object_t&>();
+    byKey.reserve(Store::All().size());
     for (const auto& [key, entry] : Store::All()) {
-        saved[key] = std::visit([](const auto& value) { return State(value); }, entry);
         // A whole float keeps its point, which tells it from an integer.
         const float* number = std::get_if<float>(&entry);
-        if (number && std::isfinite(*number)) saved[key] = Shortest(*number).get<double>();
+        byKey.emplace_back(key, number && std::isfinite(*number)
+                                    ? State(Shortest(*number).get<double>())
+                                    : std::visit([](const auto& value) { return State(value); }, entry));
     }
     return saved;
 }

@@ -20,7 +20,8 @@ void BattleZoom::OnFinish() {
 }
 
 void EnemiesSpawn::Describe(Schema<EnemiesSpawn>& schema) {
-    schema.Field("Count", &EnemiesSpawn::Count);
+    // Far more robots than a wave of the game's, and few enough to fight.
+    schema.Field("Count", &EnemiesSpawn::Count).Within(0, 100);
     schema.Field("RecycleObject", &EnemiesSpawn::RecycleObject).Required();
 }
 

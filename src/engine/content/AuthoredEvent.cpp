@@ -13,46 +13,62 @@ namespace {
 
 /// Far deeper than any chain of events that content means, and far shallower than the stack.
 constexpr size_t kDeepestCalls = 64;
+/// Far more than any chain of events that content means. Calls that fan out can go round a circle this many times
+/// long before they are nested too deeply, each time twice as often as before.
+constexpr size_t kMostCalls = 1000;
 
 using CallOn = std::pair<const AuthoredCall*, const SceneObject*>;
 
 /// The calls under way, outermost first, each with the object that it was made on.
 struct CallsUnderWay {
     std::vector<CallOn> Calls;
+    size_t Made = 0;                     ///< Since the outermost began.
+    bool IsTold = false;                 ///< A circle of these calls has been told.
     std::set<const AuthoredCall*> Told;  ///< Calls whose circle has been told already.
 };
 
 /// Names the objects of the circle that the newest call closes, once.
-void TellCircle(CallsUnderWay& underWay) {
+void TellCircle(CallsUnderWay& underWay, size_t limit) {
     const std::vector<CallOn>& calls = underWay.Calls;
     // The newest call was under way already, the nearest time back: from there on it is the circle.
     const auto previous = std::find_if(calls.rbegin() + 1, calls.rend(),
                                        [&](const CallOn& call) { return call.first == calls.back().first; });
     const auto start = previous == calls.rend() ? calls.begin() : previous.base() - 1;
     // The same circle, entered at another of its calls, is not told again.
+    // Nor is another of the same calls: calls that fan out make circles of each other's calls.
     const CallOn& key = *std::ranges::min_element(start, calls.end() - 1, std::less<>(), &CallOn::first);
-    if (!underWay.Told.insert(key.first).second) return;
+    if (!underWay.Told.insert(key.first).second || std::exchange(underWay.IsTold, true)) return;
     std::string circle;
     for (auto call = start; call != calls.end() - 1; ++call) {
         circle += Format("{}{} on {}", circle.empty() ? "" : ", then ", call->first->Name(), call->second->Path());
     }
-    Log::Warning("Authored events call one another without end, and stop after {} calls: {}, and so on", kDeepestCalls,
-                 circle);
+    Log::Warning("Authored events call one another without end, and stop after {} calls: {}, and so on", limit, circle);
 }
 
 /// Keeps a call on the list while it is under way.
 class UnderWay {
 public:
     UnderWay(const AuthoredCall& call, const SceneObject& object) : _calls(PerRun<CallsUnderWay>()) {
+        if (_calls.Calls.empty()) {
+            _calls.Made = 0;
+            _calls.IsTold = false;
+        }
+        ++_calls.Made;
         _calls.Calls.emplace_back(&call, &object);
     }
     ~UnderWay() { _calls.Calls.pop_back(); }
     UnderWay(const UnderWay&) = delete;
     UnderWay& operator=(const UnderWay&) = delete;
 
-    bool IsTooDeep() const {
-        if (_calls.Calls.size() <= kDeepestCalls) return false;
-        TellCircle(_calls);
+    /// Once a chain has made too many calls, every further call of it is refused, so that it unwinds.
+    bool IsTooMany() const {
+        if (_calls.Calls.size() > kDeepestCalls) {
+            TellCircle(_calls, kDeepestCalls);
+        } else if (_calls.Made > kMostCalls) {
+            TellCircle(_calls, kMostCalls);
+        } else {
+            return false;
+        }
         return true;
     }
 
@@ -147,6 +163,18 @@ Component* AuthoredCall::FindComponent() const {
     return nullptr;
 }
 
+std::vector<Component*> AuthoredCall::PossibleTargets(std::span<SceneObject* const> roots) const {
+    if (_lookup == Lookup::Fixed)
+        return _component ? std::vector<Component*>{_component.Get()} : std::vector<Component*>{};
+    std::vector<Component*> components;
+    for (const SceneObject* top :
+         _lookup == Lookup::InScene ? std::vector(roots.begin(), roots.end()) : std::vector{_object.Get()}) {
+        if (top) top->CollectInChildren(Search::All, components);
+    }
+    std::erase_if(components, [this](const Component* component) { return !_type->Accepts(*component); });
+    return components;
+}
+
 void AuthoredCall::Invoke(const void* passed) const {
     const void* argument = _argument ? _argument.get() : passed;
     Component* component = _type ? FindComponent() : nullptr;
@@ -154,7 +182,7 @@ void AuthoredCall::Invoke(const void* passed) const {
     if (!object) return;
 
     const UnderWay underWay(*this, *object);
-    if (underWay.IsTooDeep()) return;
+    if (underWay.IsTooMany()) return;
     if (component) {
         _operation->Invoke(*component, argument);
     } else {

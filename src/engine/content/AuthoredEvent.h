@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -19,12 +20,13 @@ public:
     /// "Component.Operation", as content wrote it.
     const std::string& Name() const { return _name; }
 
-    /// Does nothing when its target is gone, nor when calls are nested so deeply that they must be going round in a
-    /// circle: that is told once, with the objects in the circle.
+    /// Does nothing when its target is gone, nor when calls are nested so deeply, or one call has led to so many, that
+    /// they must be going round in a circle: that is told once, with the objects in the circle.
     void Invoke(const void* passed) const;
 
-    /// The component that it calls, when that was found as the content was read.
-    Component* FixedTarget() const { return _lookup == Lookup::Fixed ? _component.Get() : nullptr; }
+    /// Every component among these objects that it may call: the one found as the content was read, or each that a
+    /// lookup as it fires could find.
+    std::vector<Component*> PossibleTargets(std::span<SceneObject* const> roots) const;
     const OperationInfo& Operation() const { return *_operation; }
     /// Its own argument, or null when it passes on the event's.
     const void* Argument() const { return _argument.get(); }

@@ -82,11 +82,12 @@ void ObjectBuilder::CheckCircles() const {
         const auto known = events.find(event);
         if (known == events.end()) return step;
         for (const AuthoredCall& call : *known->second) {
-            Component* target = call.FixedTarget();
-            if (!target || !call.Operation().SetsOff) continue;
-            std::vector<SetOff> setOff;
-            call.Operation().SetsOff(*target, call.Argument(), _roots, setOff);
-            for (const SetOff& next : setOff) step.Next.emplace_back(next, &call);
+            if (!call.Operation().SetsOff) continue;
+            for (Component* target : call.PossibleTargets(_roots)) {
+                std::vector<SetOff> setOff;
+                call.Operation().SetsOff(*target, call.Argument(), _roots, setOff);
+                for (const SetOff& next : setOff) step.Next.push_back({next, &call, target});
+            }
         }
         return step;
     };
@@ -105,7 +106,7 @@ void ObjectBuilder::CheckCircles() const {
                 path.pop_back();
                 continue;
             }
-            const SetOff next = step.Next[step.Taken++].first;
+            const SetOff next = step.Next[step.Taken++].Next;
             const auto mark = marks.find(next);
             if (mark == marks.end()) {
                 marks[next] = Mark::UnderWay;
@@ -121,9 +122,9 @@ void ObjectBuilder::FailCircle(std::span<const EventStep> path, SetOff closing) 
     const auto first = std::ranges::find(path, closing, &EventStep::Event);
     std::string circle;
     for (auto step = first; step != path.end(); ++step) {
-        const AuthoredCall& call = *step->Next[step->Taken - 1].second;
+        const EventStep::Call& call = step->Next[step->Taken - 1];
         circle += Format("{}{}'s {} calls {} on {}", step == first ? "" : ", then ", step->Event.first->Object().Path(),
-                         step->Event.second, call.Name(), call.FixedTarget()->Object().Path());
+                         step->Event.second, call.By->Name(), call.On->Object().Path());
     }
     // At the line of the first event, in the object that it belongs to.
     const auto made = std::ranges::find(_fields, closing.first, &std::pair<Component*, const Blueprint::Part*>::first);

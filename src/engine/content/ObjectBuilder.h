@@ -33,8 +33,13 @@ private:
     void Bake() const;
     /// An authored event on the way through those that set one another off, and those that it sets off in turn.
     struct EventStep {
+        struct Call {
+            SetOff Next;
+            const AuthoredCall* By;
+            const Component* On;
+        };
         SetOff Event;
-        std::vector<std::pair<SetOff, const AuthoredCall*>> Next;
+        std::vector<Call> Next;
         size_t Taken = 0;
     };
 

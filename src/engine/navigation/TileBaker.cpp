@@ -1,5 +1,7 @@
 #include "engine/navigation/TileBaker.h"
 
+#include <cmath>
+
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
@@ -70,6 +72,11 @@ TileBaker::TileBaker(const NavWalker& walker, const NavSolids& solids, std::span
         // Counted before they are made, since a solid near the float's limit reaches over more than memory holds.
         const double across = std::floor(bounds.Max().x / kTileSize) - std::floor(bounds.Min().x / kTileSize) + 1;
         const double along = std::floor(bounds.Max().z / kTileSize) - std::floor(bounds.Min().z / kTileSize) + 1;
+        if (!std::isfinite(bounds.Extents.x) || !std::isfinite(bounds.Extents.z)) {
+            throw ContentError(solids.Owners[i],
+                               "this is too large: its scale, times those of the objects that hold it, is beyond "
+                               "what a number can hold");
+        }
         if (!(across * along + static_cast<double>(_tiles.size()) <= kMostTiles)) {
             throw ContentError(solids.Owners[i],
                                Format("this reaches over {:.0f} by {:.0f} units, and the navigation "

@@ -52,7 +52,7 @@ void ColliderIndex::Refresh() {
     // A course added piece by piece from one end makes a tree that is all trunk.
     if (_newLeaves < kManyLeaves) return;
     _still.Balance();
-    _moving.optimizeTopDown(kLeavesPairedDirectly);
+    for (btDbvt& tree : _moving) tree.optimizeTopDown(kLeavesPairedDirectly);
 }
 
 void ColliderIndex::EndRound() {
@@ -66,9 +66,10 @@ void ColliderIndex::EndRound() {
 
 const std::vector<Proxy*>& ColliderIndex::Obstacles(const Proxy& proxy, const Bounds& area) {
     _obstacles.clear();
-    Within(area, [&](Proxy& other) {
+    const auto add = [&](Proxy& other) {
         if (!other.IsTrigger && proxy.Meets(other) && other.Bounds.Overlaps(area)) _obstacles.push_back(&other);
-    });
+    };
+    Within(area, add, proxy.Meeting);
     std::ranges::sort(_obstacles, {}, &Proxy::Id);
     return _obstacles;
 }
@@ -95,12 +96,13 @@ void ColliderIndex::Place(Proxy& proxy) {
     if (!proxy.Leaf) {
         ++_newLeaves;
         if (proxy.Carrier) {
-            proxy.Leaf = _moving.insert(volume, &proxy);
+            proxy.Tree = &_moving[static_cast<size_t>(proxy.Layer & 31)];
+            proxy.Leaf = proxy.Tree->insert(volume, &proxy);
         } else {
             _still.Insert(proxy, volume);
         }
     } else if (proxy.Carrier) {
-        _moving.update(proxy.Leaf, volume, kLeeway);
+        proxy.Tree->update(proxy.Leaf, volume, kLeeway);
     } else {
         _still.Update(proxy, volume);
     }
@@ -108,8 +110,8 @@ void ColliderIndex::Place(Proxy& proxy) {
 
 void ColliderIndex::Unplace(Proxy& proxy) {
     if (!proxy.Leaf) return;
-    if (proxy.Carrier) {
-        _moving.remove(std::exchange(proxy.Leaf, nullptr));
+    if (proxy.Tree) {
+        std::exchange(proxy.Tree, nullptr)->remove(std::exchange(proxy.Leaf, nullptr));
     } else {
         _still.Remove(proxy);
     }

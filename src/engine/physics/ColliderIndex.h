@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -31,9 +32,11 @@ struct Proxy {
     uintptr_t Ancestry = 0;  ///< Changes when its object, or one above, gets a new parent.
     int64_t LeftInRound = -1;
     btDbvtNode* Leaf = nullptr;
+    btDbvt* Tree = nullptr;  ///< Of a moving one, that holds its leaf.
 };
 
-/// Finds the live colliders by place. Still and moving ones have a tree each, since still ones never meet each other.
+/// Finds the live colliders by place. Still ones have a tree, since they never meet each other, and moving ones a tree
+/// for each layer: a heap of coins, which do not meet each other, then costs each coin only what it meets.
 /// What is visited comes in no particular order.
 class ColliderIndex {
 public:
@@ -49,26 +52,26 @@ public:
     /// The step's contacts have been found.
     void EndRound();
 
-    /// Visits the proxies in every box that `reaches(Bounds)` accepts.
+    /// Visits the proxies in every box that `reaches(Bounds)` accepts, of the moving ones only those on these layers.
     template <class Reaches, class Visit>
-    void Search(Reaches reaches, Visit visit) const {
+    void Search(Reaches reaches, Visit visit, LayerMask moving = LayerMask::All()) const {
         if (const std::vector<LaidNode>* laid = _still.Laid()) {
             Descend(*laid, reaches, visit);
         } else {
             Descend(_still.Root(), reaches, visit);
         }
-        Descend(_moving.m_root, reaches, visit);
+        SearchMoving(reaches, visit, moving);
     }
 
     template <class Visit>
-    void Within(const Bounds& area, Visit visit) const {
-        Search([&](const Bounds& box) { return box.Overlaps(area); }, visit);
+    void Within(const Bounds& area, Visit visit, LayerMask moving = LayerMask::All()) const {
+        Search([&](const Bounds& box) { return box.Overlaps(area); }, visit, moving);
     }
 
     template <class Visit>
-    void MovingWithin(const Bounds& area, Visit visit) const {
+    void MovingWithin(const Bounds& area, Visit visit, LayerMask moving = LayerMask::All()) const {
         const auto reaches = [&](const Bounds& box) { return box.Overlaps(area); };
-        Descend(_moving.m_root, reaches, visit);
+        SearchMoving(reaches, visit, moving);
     }
 
     /// The solid colliders there that can block this one, by id. Good until the next call.
@@ -107,6 +110,13 @@ private:
     };
 
     template <class Reaches, class Visit>
+    void SearchMoving(Reaches& reaches, Visit& visit, LayerMask layers) const {
+        for (size_t layer = 0; layer < _moving.size(); ++layer) {
+            if (layers.Contains(static_cast<int>(layer))) Descend(_moving[layer].m_root, reaches, visit);
+        }
+    }
+
+    template <class Reaches, class Visit>
     static void Descend(const btDbvtNode* node, Reaches& reaches, Visit& visit) {
         if (!node || !reaches(Bounds{FromBullet(node->volume.Center()), FromBullet(node->volume.Extents())})) return;
         if (node->isleaf()) return visit(*static_cast<Proxy*>(node->data));
@@ -132,7 +142,7 @@ private:
     void Unplace(Proxy& proxy);
 
     LaidTree _still;
-    btDbvt _moving;
+    std::array<btDbvt, 32> _moving;  ///< By layer.
     std::vector<Ref<Collider>> _stale;
     std::vector<Ref<Collider>> _changed;
     std::vector<Proxy*> _obstacles;

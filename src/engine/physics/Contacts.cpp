@@ -76,9 +76,9 @@ void Contacts::FindAround(const Proxy& proxy, const ColliderIndex& index) {
         if (proxy.Meets(other)) Test(proxy, other);
     };
     if (proxy.Carrier) {
-        index.Within(area, test);
+        index.Within(area, test, proxy.Meeting);
     } else {
-        index.MovingWithin(area, test);
+        index.MovingWithin(area, test, proxy.Meeting);
     }
 }
 

@@ -54,7 +54,8 @@ struct Dynamics::Simulation {
 };
 
 struct Dynamics::StandIn {
-    uint64_t Id = 0;  ///< Its proxy's; 0 while it is not in use.
+    size_t Index = 0;  ///< In the list of them.
+    uint64_t Id = 0;   ///< Its proxy's; 0 while it is not in use.
     const Proxy* Of = nullptr;
     RigidBody* Loose = nullptr;
     bool IsNeeded = false;
@@ -69,7 +70,22 @@ Dynamics::Dynamics(ColliderIndex& index, Contacts& contacts) : _index(index), _c
 
 Dynamics::~Dynamics() = default;
 
+void Dynamics::Add(RigidBody& body) {
+    body._listed = _bodies.size();
+    _bodies.push_back(&body);
+}
+
+// A level that starts with many coins switches each off and on again: finding each in the list would cost the square.
+void Dynamics::Remove(RigidBody& body) {
+    _bodies[body._listed] = nullptr;
+    _hasGaps = true;
+}
+
 void Dynamics::Step() {
+    if (std::exchange(_hasGaps, false)) {
+        std::erase(_bodies, nullptr);
+        for (size_t i = 0; i < _bodies.size(); ++i) _bodies[i]->_listed = i;
+    }
     _looseShapes.clear();
     for (RigidBody* body : _bodies) {
         body->_travel = {};
@@ -106,14 +122,18 @@ void Dynamics::Fly(RigidBody& body) {
 }
 
 void Dynamics::StandInFor(const Proxy& proxy, RigidBody* body) {
-    const auto idOf = [](const auto& standIn) { return standIn->Id; };
-    auto found = std::ranges::find(_standIns, proxy.Id, idOf);
-    if (found == _standIns.end()) found = std::ranges::find(_standIns, uint64_t{0}, idOf);
-    if (found == _standIns.end()) {
+    // Looked up, not searched for: a heap of coins has as many stand-ins as coins.
+    StandIn* chosen = nullptr;
+    if (const auto found = _standInOf.find(proxy.Id); found != _standInOf.end()) {
+        chosen = found->second;
+    } else if (!_idle.empty()) {
+        chosen = _standIns[*_idle.begin()].get();
+    } else {
         if (_standIns.size() == kMostStandIns) return;
-        found = _standIns.insert(found, std::make_unique<StandIn>());
+        chosen = _standIns.emplace_back(std::make_unique<StandIn>()).get();
+        chosen->Index = _standIns.size() - 1;
     }
-    StandIn& standIn = **found;
+    StandIn& standIn = *chosen;
     if (std::exchange(standIn.IsNeeded, true)) return;
 
     if (standIn.Loose != body || !HaveOneForm(standIn.Shape, proxy.Shape)) Leave(standIn);
@@ -130,6 +150,8 @@ void Dynamics::StandInFor(const Proxy& proxy, RigidBody* body) {
 
 void Dynamics::Enter(StandIn& standIn, const Proxy& proxy, RigidBody* body) {
     standIn.Id = proxy.Id;
+    _standInOf[standIn.Id] = &standIn;
+    _idle.erase(standIn.Index);
     standIn.Of = &proxy;
     standIn.Loose = body;
     standIn.Shape = proxy.Shape;
@@ -158,7 +180,10 @@ void Dynamics::Enter(StandIn& standIn, const Proxy& proxy, RigidBody* body) {
 }
 
 void Dynamics::Leave(StandIn& standIn) {
-    if (std::exchange(standIn.Id, 0) == 0) return;
+    const uint64_t id = std::exchange(standIn.Id, 0);
+    if (id == 0) return;
+    _standInOf.erase(id);
+    _idle.insert(standIn.Index);
     _simulation->World.removeRigidBody(&*standIn.Body);
     _hasGroundShifted |= !standIn.Loose;
 }

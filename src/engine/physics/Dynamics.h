@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace hop {
@@ -17,8 +20,8 @@ public:
     Dynamics(ColliderIndex& index, Contacts& contacts);
     ~Dynamics();
 
-    void Add(RigidBody& body) { _bodies.push_back(&body); }
-    void Remove(RigidBody& body) { std::erase(_bodies, &body); }
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
     void Step();
 
 private:
@@ -36,9 +39,12 @@ private:
 
     ColliderIndex& _index;
     Contacts& _contacts;
-    std::vector<RigidBody*> _bodies;
+    std::vector<RigidBody*> _bodies;  ///< In the order they came; a gap where one has gone, until the next step.
+    bool _hasGaps = false;
     std::vector<const Proxy*> _looseShapes;
-    std::vector<std::unique_ptr<StandIn>> _standIns;  ///< Those not in use wait to be used again.
+    std::vector<std::unique_ptr<StandIn>> _standIns;    ///< Those not in use wait to be used again.
+    std::unordered_map<uint64_t, StandIn*> _standInOf;  ///< By the id of the proxy that it stands in for.
+    std::set<size_t> _idle;                             ///< Those not in use, the first first.
     std::unique_ptr<Simulation> _simulation;
     bool _hasGroundShifted = false;
 };

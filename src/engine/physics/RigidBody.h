@@ -37,6 +37,7 @@ private:
     float _friction = 0.6f;
     float _bounciness = 0;
     Vector3 _travel;
+    size_t _listed = 0;  ///< Where the dynamics list it, while it is on.
 };
 
 }  // namespace hop

@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr int kBusyMilliseconds = 200;
 constexpr std::string_view kTaken = "another copy of the game is using it";
+/// A folder, a pipe or a device: reading one could wait for ever, and writing one would not keep a game.
+constexpr std::string_view kNotAFile = "it is not a file";
 
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(int code) : std::runtime_error(sqlite3_errstr(code)), Code(code) {}
@@ -93,16 +95,23 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-/// The game's own shape, and nothing else: any other would take a write as something else than a change of a key.
+/// The table as the game makes it, now and before it left out the row ids.
+constexpr std::string_view kTheGamesTable = "CREATE TABLE saved (key TEXT PRIMARY KEY, value)";
+constexpr std::string_view kWithoutRowIds = " WITHOUT ROWID";
+
+/// The game's own shape, and nothing else: any other would take a write as something else than a change of a key, or
+/// refuse it. A rule, collation, default or column of its own shows in the text that made the table.
 bool HasTheGamesShape(const Database& database) {
-    const Statement objects = Prepare(database, "SELECT type || ' ' || name FROM sqlite_master");
+    const Statement objects = Prepare(database, "SELECT type || ' ' || name, sql FROM sqlite_master");
     while (Advance(objects)) {
         const std::string object = TextOf(objects, 0);
-        if (object != "table saved" && object != "index sqlite_autoindex_saved_1") return false;
+        if (object == "index sqlite_autoindex_saved_1") continue;
+        const std::string made = TextOf(objects, 1);
+        if (object != "table saved" || !made.starts_with(kTheGamesTable)) return false;
+        const std::string_view rest = std::string_view(made).substr(kTheGamesTable.size());
+        if (!rest.empty() && rest != kWithoutRowIds) return false;
     }
-    const Statement columns = Prepare(
-        database, "SELECT group_concat(name || ' ' || upper(type) || ' ' || pk, ', ') FROM pragma_table_info('saved')");
-    return Advance(columns) && TextOf(columns, 0) == "key TEXT 1, value  0";
+    return true;
 }
 
 Store::Entries ReadEntries(const fs::path& path) {
@@ -161,8 +170,15 @@ SaveFile::~SaveFile() {
 // The lock is on the file itself, so that two folders that share it by a link share the lock too.
 std::optional<std::string> SaveFile::Claim() {
     if (_lock >= 0) close(_lock);
-    _lock = open(_path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (_lock < 0) return std::strerror(errno);
+    // Opening a pipe waits for a writer, unless it need not.
+    _lock = open(_path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (_lock < 0) return errno == EISDIR ? std::string(kNotAFile) : std::strerror(errno);
+    struct stat opened {};
+    if (fstat(_lock, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        close(_lock);
+        _lock = -1;
+        return std::string(kNotAFile);
+    }
     if (flock(_lock, LOCK_EX | LOCK_NB) == 0) return std::nullopt;
     std::string why = errno == EWOULDBLOCK ? std::string(kTaken) : std::strerror(errno);
     close(_lock);
@@ -191,7 +207,9 @@ std::optional<std::string> SaveFile::ClaimAnew(std::vector<std::string>& warning
 
 Store::Entries SaveFile::Read() {
     std::error_code ignored;
-    if (!fs::exists(_path, ignored)) return {};
+    const fs::file_status status = fs::status(_path, ignored);
+    if (!fs::exists(status)) return {};
+    if (!fs::is_regular_file(status)) throw std::runtime_error(Format("cannot read {}: {}", _path.string(), kNotAFile));
     try {
         return ReadEntries(_path);
     } catch (const DatabaseError& error) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <optional>
 #include <set>
 
@@ -60,6 +61,8 @@ void Set(std::string_view key, Entry value) {
 }  // namespace
 
 void Open(const std::filesystem::path& folder) {
+    // Past a limit on the size of files, a write is refused like one on a full disk, rather than ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     State& state = PerRun<State>();
     state.Values = state.File.emplace(folder).Read();
     state.Writer.emplace(*state.File, state.Values);

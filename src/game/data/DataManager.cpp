@@ -49,7 +49,13 @@ SceneObject* DataManager::Spawn(CoinType coinType, SceneObject* placeSpawn) {
 }
 
 SceneObject* DataManager::SpawnRecycle(CoinType coinType, SceneObject* placeSpawn) {
-    for (SceneObject* coin : Pools[coinType]) {
+    // Coins go idle only as the game plays, so those that were busy at the last look are busy for the rest of the
+    // frame: a level that places many coins at its start looks at each once.
+    Search& search = _searches[coinType];
+    if (search.Frame != Time::FrameCount()) search = {Time::FrameCount(), 0};
+    const std::vector<Ref<SceneObject>>& coins = Pools[coinType];
+    for (; search.BusyBelow < coins.size(); ++search.BusyBelow) {
+        SceneObject* coin = coins[search.BusyBelow];
         if (!coin || coin->IsActive() || coin->IsDestroyed()) continue;
         // One that is off only because its map section is must not wake up on the way.
         coin->SetActive(false);

@@ -77,6 +77,12 @@ private:
     Asset<PetListAsset> _petListAsset{std::make_shared<PetListAsset>()};
     float _forceCoin = 3;
     std::optional<PetList> _petList;
+    /// Where the search for an idle coin of each type goes on: before it, every coin was busy in this frame.
+    struct Search {
+        int64_t Frame = -1;
+        size_t BusyBelow = 0;
+    };
+    std::map<CoinType, Search> _searches;
 };
 
 }  // namespace hop

@@ -5,6 +5,12 @@
 #include "toolkit/Switching.h"
 
 namespace hop {
+namespace {
+
+/// Far more than a pot of the game's spills, and few enough that the player can still run through them all.
+constexpr float kMostCoins = 200;
+
+}  // namespace
 
 void CoinPooler::Describe(Schema<CoinPooler>& schema) {
     schema.Field("_coinType", &CoinPooler::_coinType);
@@ -58,12 +64,12 @@ Routine CoinSpawnActive::ShowObject() {
 }
 
 void BreakCoin::Describe(Schema<BreakCoin>& schema) {
-    schema.Field("_coinMin", &BreakCoin::_coinMin).Within(0);
-    schema.Field("_coinMax", &BreakCoin::_coinMax).Within(0);
+    schema.Field("_coinMin", &BreakCoin::_coinMin).Within(0, kMostCoins);
+    schema.Field("_coinMax", &BreakCoin::_coinMax).Within(0, kMostCoins);
     schema.Field("_coinType", &BreakCoin::_coinType);
     schema.Field("CoinValue", &BreakCoin::CoinValue).Within(0);
-    schema.Field("_coinMinDrop", &BreakCoin::_coinMinDrop).Within(0);
-    schema.Field("_coinMaxDrop", &BreakCoin::_coinMaxDrop).Within(0);
+    schema.Field("_coinMinDrop", &BreakCoin::_coinMinDrop).Within(0, kMostCoins);
+    schema.Field("_coinMaxDrop", &BreakCoin::_coinMaxDrop).Within(0, kMostCoins);
     schema.Field("_dropRate", &BreakCoin::_dropRate);
     schema.Field("_coinTypeDrop", &BreakCoin::_coinTypeDrop);
     schema.Operation("SpawnCoins", &BreakCoin::SpawnCoins);

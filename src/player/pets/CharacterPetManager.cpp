@@ -6,6 +6,19 @@
 #include "toolkit/pools/PoolerManager.h"
 
 namespace hop {
+namespace {
+
+/// Each says the same at every refresh, for as long as the saved pets outnumber the slot points.
+struct PetWarnings {
+    bool IsSlotLackTold = false;
+    bool IsCrowdTold = false;
+};
+
+void WarnOnce(bool PetWarnings::*told, std::string_view warning) {
+    if (!std::exchange(PerRun<PetWarnings>().*told, true)) Log::Warning("{}", warning);
+}
+
+}  // namespace
 
 void CharacterPetManager::Describe(Schema<CharacterPetManager>& schema) {
     schema.Extends<CharacterAbilities>();
@@ -57,7 +70,7 @@ void CharacterPetManager::SpawnFollower(const PetAsset& petAsset) {
     const auto freeSlot = std::ranges::find(_arrSlot, 0);
     if (!pet || freeSlot == _arrSlot.end()) {
         if (pet) {
-            Log::Warning("No free slot available for the pet.");
+            WarnOnce(&PetWarnings::IsSlotLackTold, "No free slot available for the pet.");
         } else {
             Log::Error("The spawned object does not have a PetController component.");
         }
@@ -90,7 +103,8 @@ void CharacterPetManager::ArrangePets() {
     size_t placed = 0;
     for (PetController* pet : Followers()) {
         if (placed == _arrSlot.size()) {
-            Log::Warning("More pets than available slots. Some pets may not be positioned correctly.");
+            WarnOnce(&PetWarnings::IsCrowdTold,
+                     "More pets than available slots. Some pets may not be positioned correctly.");
             return;
         }
         pet->Init(_arrSlotPetTransform[placed++], nullptr);

@@ -1,11 +1,12 @@
 #include "sdk/local/LocalAppServices.h"
 
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
+#include <fcntl.h>
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
@@ -40,9 +41,37 @@ void FileRemoteConfig::Fetch(float /*cacheExpiry*/, std::function<void(bool isCo
     });
 }
 
+// As a server would, it sends no more than the longest answer: a pipe or a device could go on for ever.
+std::optional<std::string> FileRemoteConfig::ReadText() const {
+    const int file = open(_file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) return std::string();
+    struct stat status {};
+    const bool isFile = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    std::string text(isFile ? _longest + 1 : 0, '\0');
+    size_t length = 0;
+    while (length < text.size()) {
+        const ssize_t got = read(file, text.data() + length, text.size() - length);
+        if (got <= 0) break;
+        length += static_cast<size_t>(got);
+    }
+    close(file);
+    if (!isFile) {
+        Log::Warning("{} is not a file", _file.string());
+        return std::nullopt;
+    }
+    if (length > _longest) {
+        Log::Warning("{} is longer than {} bytes", _file.string(), _longest);
+        return std::nullopt;
+    }
+    text.resize(length);
+    return text;
+}
+
 std::optional<RemoteConfig::Values> FileRemoteConfig::ReadFile() const {
     using Json = nlohmann::json;
-    const std::string text = (std::ostringstream() << std::ifstream(_file).rdbuf()).str();
+    const std::optional<std::string> read = ReadText();
+    if (!read) return std::nullopt;
+    const std::string& text = *read;
     if (!NestsAtMost(text, kMaxDepth)) {
         Log::Warning("{} nests deeper than {}", _file.string(), kMaxDepth);
         return std::nullopt;

@@ -11,7 +11,8 @@ namespace hop {
 /// Fetches from a file: a JSON object whose values are texts, or JSON that stands for its text.
 class FileRemoteConfig : public RemoteConfig {
 public:
-    explicit FileRemoteConfig(std::filesystem::path file) : _file(std::move(file)) {}
+    /// A file longer than `longest` bytes, or one that is not a file, fails the fetch.
+    FileRemoteConfig(std::filesystem::path file, size_t longest) : _file(std::move(file)), _longest(longest) {}
 
     void SetDefaults(Values defaults, Action onDone) override;
     void Fetch(float cacheExpiry, std::function<void(bool isCompleted)> onEnd) override;
@@ -23,8 +24,11 @@ public:
 
 private:
     std::optional<Values> ReadFile() const;
+    /// Nothing for a file that cannot be the configuration.
+    std::optional<std::string> ReadText() const;
 
     std::filesystem::path _file;
+    size_t _longest;
     FetchStatus _status = FetchStatus::Pending;
     std::string _fetchTime;
     Values _defaults;
@@ -35,8 +39,8 @@ private:
 /// App services without a network: the configuration comes from a file and the analytics go to one.
 class LocalAppServices : public AppServices {
 public:
-    LocalAppServices(std::filesystem::path configFile, const std::filesystem::path& dataFolder)
-        : _config(std::move(configFile)), _analytics(dataFolder / "analytics.jsonl") {}
+    LocalAppServices(std::filesystem::path configFile, size_t longestConfig, const std::filesystem::path& dataFolder)
+        : _config(std::move(configFile), longestConfig), _analytics(dataFolder / "analytics.jsonl") {}
 
     RemoteConfig& Config() override { return _config; }
     void LogEvent(std::string_view name, const ReportParams& params) override { _analytics.Append(name, params); }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "sdk/Report.h"
@@ -9,7 +11,7 @@
 namespace hop {
 
 /// A file of events, one JSON object a line. When it is full it becomes `NAME.old`, in place of the one before.
-/// Events that cannot be written are dropped whole.
+/// Events that cannot be written are dropped whole, and said so once until one can be written again.
 class ReportFile {
 public:
     static constexpr uintmax_t kMaxBytes = 512 * 1024;
@@ -19,9 +21,12 @@ public:
     void Append(std::string_view event, const ReportParams& params) const;
 
 private:
-    bool MakeRoom(size_t bytes) const;
+    /// Each answers why the line could not be written, if it could not.
+    std::optional<std::string> Write(std::string_view line) const;
+    std::optional<std::string> MakeRoom(size_t bytes) const;
 
     std::filesystem::path _path;
+    mutable bool _isRefusing = false;
 };
 
 }  // namespace hop

@@ -162,13 +162,22 @@ TEST_F(ContentTest, CuesThatGiveThemselvesAreAFaultOrElseStopWithAWarning) {
         {"[{Probe: {child: test/echo}}]",
          "templates/test.yaml:11: these events set one another off without end: "
          "/echo's event calls CueGiver.Give on /echo, used from scenes/Test.yaml:1"},
+        // Looked up as it fires, it may find any giver below.
+        {"[{name: A, CueGiver: {}, Cue: {name: ping, event: {below: /, call: CueGiver.Give, arg: ping}}}]",
+         "scenes/Test.yaml:1: these events set one another off without end: /A's event calls CueGiver.Give on /A"},
     };
     for (const auto& [scene, fault] : cases) EXPECT_EQ(FaultOf(scene), fault);
 
-    // The cue is looked up only when it is given.
-    Load("[{name: A, CueGiver: {}, Cue: {name: ping, event: {below: /, call: CueGiver.Give, arg: ping}}}]");
-    Find<CueGiver>("A").Give("ping");
-    EXPECT_EQ(Logged("without end, and stop after 64 calls: CueGiver.Give on /A, and so on"), 1);
+    // A giver made as the game runs is out of sight of the load. Calls that fan out, each twice the last, stop as
+    // soon as those that go deep.
+    Load(R"(
+- {name: A, Cue: {name: ping, event: [{below: /Holder, call: CueGiver.Give, arg: ping},
+                                      {below: /Holder, call: CueGiver.Give, arg: ping}]}}
+- {name: Holder}
+)");
+    SceneObject::Create("Giver", &Find("Holder")).Add<CueGiver>();
+    Find<CueGiver>("Holder/Giver").Give("ping");
+    EXPECT_EQ(Logged("without end, and stop after 64 calls: CueGiver.Give on /Holder/Giver, and so on"), 1);
 }
 
 TEST_F(ContentTest, EveryFaultNamesItsLineAndLeavesTheRunningSceneAlone) {

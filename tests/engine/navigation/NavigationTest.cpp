@@ -95,6 +95,9 @@ wide:
          "templates/test-nav.yaml:6: this reaches over 10002 by 10002 units, and "
          "the navigation mesh would need more than 1024 tiles of 24 units"},
         {"{scale: 1e3, children: [{use: test-nav/wide, width: 1e3}]}", "templates/test-nav.yaml:6: this reaches over "},
+        {"{scale: 1e6, children: [{scale: 1e6, children: [{scale: 1e6, children: [{scale: 1e6, children: [{scale: 1e6, "
+         "children: [{scale: 1e6, children: [{use: test-nav/wide, width: 1e6}]}]}]}]}]}]}",
+         "templates/test-nav.yaml:6: this is too large: its scale, times those of the objects that hold it"},
     };
     for (const auto& [object, fault] : cases) {
         EXPECT_THAT(FaultOf(Format("{}- {}", kIsles, object)),

@@ -2,7 +2,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,6 +92,17 @@ TEST_F(StoreTest, SetsADatabaseOfAnotherShapeAsideAsDamaged) {
         {"CREATE TABLE saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO saved VALUES (1, 10);"
          "CREATE TRIGGER undo AFTER UPDATE ON saved BEGIN DELETE FROM saved; END",
          false},
+        // Each write that breaks the table's own rule would fail.
+        {"CREATE TABLE saved (key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'integer' OR value < 100)) "
+         "WITHOUT ROWID; INSERT INTO saved VALUES (1, 10)",
+         false},
+        {"CREATE TABLE saved (key TEXT PRIMARY KEY COLLATE NOCASE, value) WITHOUT ROWID; INSERT INTO saved VALUES (1, "
+         "10)",
+         false},
+        {"CREATE TABLE saved (key TEXT PRIMARY KEY, value DEFAULT 0) WITHOUT ROWID; INSERT INTO saved VALUES (1, 10)",
+         false},
+        {"CREATE TABLE saved (key TEXT PRIMARY KEY, value, more) WITHOUT ROWID; INSERT INTO saved VALUES (1, 10, 0)",
+         false},
         {"CREATE TABLE saved (key TEXT PRIMARY KEY, value); INSERT INTO saved VALUES (1, 10)", true},
         {"CREATE TABLE saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO saved VALUES (1, 10)", true},
     };
@@ -112,21 +126,64 @@ TEST_F(StoreTest, SetsADatabaseOfAnotherShapeAsideAsDamaged) {
 }
 
 TEST_F(StoreTest, SaysOnceThatTheDiskRefusesAndCatchesUpLater) {
-    Store::SetInt("earlier", 1);
-    Store::Flush();
-    const fs::path obstacle = DataFolder() / "save.db-journal";
-    fs::create_directory(obstacle);
-    for (int coins = 1; coins <= 3; ++coins) {
-        Store::SetInt("coins", coins);
+    const fs::path save = DataFolder() / "save.db";
+    const fs::path journal = DataFolder() / "save.db-journal";
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    // Each refuses what is written from then on, until it is undone.
+    const std::pair<std::function<void()>, std::function<void()>> refusals[] = {
+        {[&] { fs::create_directory(journal); }, [&] { fs::remove(journal); }},
+        {[&] {
+             fs::remove(save);
+             mkfifo(save.c_str(), 0644);
+         },
+         [&] { fs::remove(save); }},
+        {[&] {
+             rlimit limit = unlimited;
+             limit.rlim_cur = fs::file_size(save);
+             setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         [&] { setrlimit(RLIMIT_FSIZE, &unlimited); }},
+    };
+    int refused = 0;
+    for (const auto& [refuse, undo] : refusals) {
+        Restart();
+        Store::SetInt("earlier", 1);
         Store::Flush();
-    }
-    EXPECT_EQ(Logged("Cannot save"), 1);
-    EXPECT_EQ(Store::GetInt("coins"), 3);
-    EXPECT_EQ(OnDisk(), (Store::Entries{{"earlier", 1}}));
+        const Store::Entries earlier = OnDisk();
+        refuse();
+        for (int coins = 1; coins <= 3; ++coins) {
+            Store::SetString("coins", std::string(20000, static_cast<char>('0' + coins)));
+            Store::Flush();
+        }
+        EXPECT_EQ(Logged("Cannot save"), ++refused);
+        EXPECT_EQ(Store::GetString("coins"), std::string(20000, '3'));
+        EXPECT_TRUE(Store::IsRefused());
+        if (fs::is_regular_file(save)) {
+            EXPECT_EQ(OnDisk(), earlier);
+        }
 
-    fs::remove(obstacle);
-    Restart();
-    EXPECT_EQ(Store::All(), (Store::Entries{{"earlier", 1}, {"coins", 3}}));
+        undo();
+        Restart();
+        EXPECT_EQ(Store::GetString("coins"), std::string(20000, '3'));
+    }
+}
+
+TEST_F(StoreTest, WhatIsNoFileAtThePathIsRefusedWithoutWaitingOrBeingOverwritten) {
+    const TemporaryFolder folder;
+    const fs::path save = folder.Path() / "save.db";
+    const std::function<void()> obstacles[] = {
+        [&] { fs::create_directory(save); },
+        [&] { mkfifo(save.c_str(), 0644); },
+        [&] { fs::create_symlink("/dev/zero", save); },
+    };
+    for (const auto& place : obstacles) {
+        fs::remove(save);
+        place();
+        EXPECT_THAT([&] { SaveFile(folder.Path()).Read(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::EndsWith("save.db: it is not a file")));
+        EXPECT_TRUE(fs::exists(save));
+    }
 }
 
 TEST_F(StoreTest, RefusesASecondCopyOnTheSameFileByAnyPath) {
