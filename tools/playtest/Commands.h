@@ -19,6 +19,9 @@ void AddViewCommands(Playtest& test);
 /// monkey
 void AddMonkeyCommand(Playtest& test);
 
+/// clumsy; the state's clumsy
+void AddClumsyCommand(Playtest& test);
+
 /// watch-bots
 void AddBotCommands(Playtest& test);
 
