@@ -22,6 +22,9 @@ void AddMonkeyCommand(Playtest& test);
 /// clumsy; the state's clumsy
 void AddClumsyCommand(Playtest& test);
 
+/// coplanar; the state's coplanar
+void AddCoplanarCommand(Playtest& test);
+
 /// watch-bots
 void AddBotCommands(Playtest& test);
 

@@ -20,6 +20,7 @@ Playtest::Playtest(const CommandLine& line) : _options(line.Run), _frameTime(1.f
     AddPlayerCommands(*this);
     AddMonkeyCommand(*this);
     AddClumsyCommand(*this);
+    AddCoplanarCommand(*this);
     AddBotCommands(*this);
     AddStateCommands(*this);
     AddViewCommands(*this);
