@@ -84,7 +84,9 @@ void GameManager::PassCheckPoint(int id, bool isShowPopupCheckpoint) {
                                    CurrentIndexPlay(), CoinClaimInLevel);
     AppServicesUtil::LogEventLevel(AnalyticsEventMKTEnum::level_start, map, id, CurrentIndexPlay(), 0);
 
+    const int before = CurrentCoin();
     AddCoin(_coinBonusCheckPoint);
+    _checkPointCoinsPaid = CurrentCoin() - before;
     CoinClaimInLevel = 0;
     Vibrate();
     _currentCheckPointIndex(id);

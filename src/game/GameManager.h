@@ -28,6 +28,8 @@ public:
 
     SceneIngameName SceneIngame = SceneIngameName::Ingame;
     int CoinClaimInLevel = 0;  ///< Picked up since the last new checkpoint, before any doubling.
+    /// What reaching the last new checkpoint paid, doubling and all, for its popup to tell.
+    int CheckPointCoinsPaid() const { return _checkPointCoinsPaid; }
 
     PlayerController* Player() const { return _player; }
 
@@ -174,6 +176,7 @@ private:
     std::set<int> currentlyActive;  ///< The checkpoints that the last load switched on.
     int _currentCheckpoint = -1;    ///< Whose sections show, which may lie behind the saved one; -1 for none's.
     int _coinBonusCheckPoint = 20;
+    int _checkPointCoinsPaid = 0;
 
     Ref<SceneObject> _eggTutorial;
     bool _isShowTutorialGacha = false;  ///< The tutorial is done.

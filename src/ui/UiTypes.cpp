@@ -31,7 +31,7 @@
 namespace hop {
 
 void AddUiTypes(TypeRegistry& types) {
-    types.Add<GuiManager, UIHiddenScene, PopupGUI, UIJetpack>();
+    types.Add<GuiManager, UIHiddenScene, PopupGUI, UICheckPointCoins, UIJetpack>();
     types.Add<EggShop, EggGachaController, UIButtonOpenEgg, UIEggOpen, UIItemPetShop, UIBagPet, UIItemPet,
               UIPopupBuySlotPet>();
     types.Add<UILevelBar, UIRewardLevelUp, UIReward, UIUpgrade, UIStatButton, UIStack>();

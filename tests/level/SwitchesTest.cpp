@@ -8,6 +8,7 @@
 #include "level/doors/Doors.h"
 #include "level/switches/Drivers.h"
 #include "level/switches/Switch.h"
+#include "level/tutorial/LineTutorial.h"
 #include "level/tutorial/TutorialMarkers.h"
 
 namespace hop {
@@ -221,6 +222,33 @@ TEST_F(LevelSwitches, MarkersPointTheLineAtActiveTargetsAndOnlyAFinishTakesItAwa
     EXPECT_EQ(EventLineTutorial::e().Target.Get(), &Find("Far"));
     Find<TutorialLine>("First").TutorialFinish();
     EXPECT_FALSE(EventLineTutorial::e().Target);
+}
+
+// Two banks with water between them, and a step up onto the far one.
+TEST_F(LevelSwitches, GuideLineLiesOnTheGroundAndArcsOverTheGapAndUpTheStep) {
+    Load(R"(
+- {name: Near, layer: Ground, BoxCollider: {size: [4, 1, 6], center: [0, -0.5, 0]}}
+- {name: Far, at: [0, 0, 7], layer: Ground, BoxCollider: {size: [4, 1, 4], center: [0, -0.5, 0]}}
+- {name: Ledge, at: [0, 1, 11], layer: Ground, BoxCollider: {size: [4, 2, 4], center: [0, -1, 0]}}
+- {name: Water, at: [0, -3, 0], layer: Ground, BoxCollider: {size: [40, 1, 40], center: [0, -0.5, 0]}}
+)");
+    Wait(0.1f);
+    std::vector<Vector3> points;
+    LayGuideLine({0, 0, -2}, {0, 1, 12}, LayerMask::All(), points);
+    ASSERT_GT(points.size(), 10u);
+    float highestOverGap = 0;
+    for (const Vector3& point : points) {
+        EXPECT_GT(point.y, -0.01f) << "into the water or the ground at z " << point.z;
+        if (point.z > 3.2f && point.z < 4.8f) highestOverGap = std::max(highestOverGap, point.y);
+        if (point.z < 2.5f || (point.z > 5.5f && point.z < 8.5f)) {
+            EXPECT_NEAR(point.y, 0.12f, 0.01f) << point.z;
+        }
+        if (point.z > 9.5f) {
+            EXPECT_GT(point.y, 0.9f) << "through the ledge at z " << point.z;
+        }
+    }
+    EXPECT_GT(highestOverGap, 1);
+    EXPECT_NEAR(points.back().y, 1.12f, 0.01f);
 }
 
 }  // namespace

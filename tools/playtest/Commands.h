@@ -19,6 +19,12 @@ void AddViewCommands(Playtest& test);
 /// monkey
 void AddMonkeyCommand(Playtest& test);
 
+/// clumsy; the state's clumsy
+void AddClumsyCommand(Playtest& test);
+
+/// coplanar; the state's coplanar
+void AddCoplanarCommand(Playtest& test);
+
 /// watch-bots
 void AddBotCommands(Playtest& test);
 

@@ -19,6 +19,8 @@ Playtest::Playtest(const CommandLine& line) : _options(line.Run), _frameTime(1.f
     AddRunCommands(*this);
     AddPlayerCommands(*this);
     AddMonkeyCommand(*this);
+    AddClumsyCommand(*this);
+    AddCoplanarCommand(*this);
     AddBotCommands(*this);
     AddStateCommands(*this);
     AddViewCommands(*this);

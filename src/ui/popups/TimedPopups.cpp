@@ -1,6 +1,8 @@
 #include "ui/popups/TimedPopups.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "game/GameManager.h"
 #include "ui/GuiManager.h"
 
 namespace hop {
@@ -33,6 +35,15 @@ void PopupGUI::OnDisable() {
 
 void PopupGUI::ShowTimeLeft(float part) {
     if (_fill) _fill->SetFillAmount(part);
+}
+
+void UICheckPointCoins::Describe(Schema<UICheckPointCoins>& schema) {
+    schema.Field("_txtCoin", &UICheckPointCoins::_txtCoin).Required();
+}
+
+void UICheckPointCoins::OnEnable() {
+    if (const GameManager* game = GameManager::Instance())
+        _txtCoin->SetText(Format("+{}", game->CheckPointCoinsPaid()));
 }
 
 void UIJetpack::Describe(Schema<UIJetpack>& schema) {

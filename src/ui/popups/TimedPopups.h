@@ -7,6 +7,7 @@
 namespace hop {
 
 class Image;
+class Text;
 
 /// Closes its popup after a countdown in game time.
 class PopupGUI : public Component {
@@ -25,6 +26,17 @@ private:
     float _timeToClose = 3;
     Ref<Image> _fill;
     float time = 0;
+};
+
+/// Tells, on the checkpoint's popup, how many coins reaching it paid.
+class UICheckPointCoins : public Component {
+public:
+    static void Describe(Schema<UICheckPointCoins>& schema);
+
+private:
+    void OnEnable() override;
+
+    Ref<Text> _txtCoin;
 };
 
 /// Stops the game while the jetpack is on offer, and declines the offer after a countdown in real time.

@@ -1,0 +1,200 @@
+#include <iostream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/Map.h"
+#include "playtest/Commands.h"
+#include "playtest/Playtest.h"
+
+// Two faces that lie in one plane and overlap are drawn in stripes of each, which change as the camera moves: the
+// depth buffer cannot tell them apart. This finds them in the scene as it is laid out, switched-off sections and all.
+
+namespace hop {
+namespace {
+
+/// Nearer than this, and facing the same way, two faces fight even close up.
+constexpr float kNearest = 0.01f;
+constexpr float kParallel = 0.9995f;
+/// Smaller overlaps are the seams of faces that only touch.
+constexpr float kLeastOverlap = 0.02f;
+constexpr float kLeastTriangle = 0.005f;
+/// The buckets of planes: their normals' steps, and their distances' (twice the tolerance, so that neighbours suffice).
+constexpr float kNormalSteps = 40;
+constexpr float kDistanceStep = 2 * kNearest;
+constexpr int kMeshDetail = 2;
+
+struct Face {
+    std::array<Vector3, 3> Corners;
+    Vector3 Normal;
+    float Distance = 0;
+    float Low = 0;  ///< Its box along x, for sweeping.
+    float High = 0;
+    int Renderer = 0;
+};
+
+using PlaneKey = std::array<int, 4>;
+
+PlaneKey KeyOf(const Face& face, int distanceShift = 0) {
+    return {ToInt(std::round(face.Normal.x * kNormalSteps)), ToInt(std::round(face.Normal.y * kNormalSteps)),
+            ToInt(std::round(face.Normal.z * kNormalSteps)),
+            ToInt(std::floor(face.Distance / kDistanceStep)) + distanceShift};
+}
+
+/// Whether it is drawn in the course: switched-off sections count, what content switched off does not.
+bool IsLaidOut(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (!at->IsActiveSelf() && !at->Get<Map>()) return false;
+    }
+    return true;
+}
+
+void AddFaces(const MeshRenderer& renderer, int index, std::vector<Face>& faces) {
+    if (renderer.Material().Color.A <= 0) return;
+    const Form& form = renderer.Form();
+    const Mesh& mesh = SharedMesh(form.Shape, kMeshDetail);
+    const Fitting fitting(mesh, form);
+    const Matrix4& matrix = renderer.Object().WorldMatrix();
+    const glm::mat3 turn(matrix);
+    const Vector3 origin = matrix * Vector4(renderer.Center(), 1);
+    const size_t count = mesh.Triangles.size() - (renderer.HasLid() ? 0 : mesh.LidTriangles);
+    for (size_t i = 0; i < count; ++i) {
+        Face face{.Renderer = index};
+        for (int corner = 0; corner < 3; ++corner)
+            face.Corners[corner] = origin + turn * fitting.Position(mesh.Points[mesh.Triangles[i][corner]]);
+        // Clockwise seen from outside.
+        const Vector3 across = Cross(face.Corners[1] - face.Corners[0], face.Corners[2] - face.Corners[0]);
+        if (Length(across) / 2 < kLeastTriangle) continue;
+        face.Normal = Normalized(across);
+        // Seen from above only, as the camera sees a course: what faces down rests on something, or hangs unseen.
+        if (face.Normal.y < -kParallel) continue;
+        face.Distance = Dot(face.Normal, face.Corners[0]);
+        face.Low = std::min({face.Corners[0].x, face.Corners[1].x, face.Corners[2].x});
+        face.High = std::max({face.Corners[0].x, face.Corners[1].x, face.Corners[2].x});
+        faces.push_back(face);
+    }
+}
+
+/// The area that two triangles of one plane share: the one clipped by each edge of the other.
+float SharedArea(const Face& one, const Face& other) {
+    const Vector3 n = one.Normal;
+    const Vector3 u = Normalized(std::abs(n.y) < 0.9f ? Cross(n, kUp) : Cross(n, kRight));
+    const Vector3 v = Cross(n, u);
+    const auto flat = [&](Vector3 p) { return Vector2(Dot(p, u), Dot(p, v)); };
+
+    std::vector<Vector2> shape{flat(one.Corners[0]), flat(one.Corners[1]), flat(one.Corners[2])};
+    std::array<Vector2, 3> clip{flat(other.Corners[0]), flat(other.Corners[1]), flat(other.Corners[2])};
+    const auto cross = [](Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; };
+    const float turning = cross(clip[1] - clip[0], clip[2] - clip[0]) > 0 ? 1.f : -1.f;
+    for (int edge = 0; edge < 3 && !shape.empty(); ++edge) {
+        const Vector2 a = clip[edge];
+        const Vector2 b = clip[(edge + 1) % 3];
+        const auto side = [&](Vector2 p) { return turning * cross(b - a, p - a); };
+        std::vector<Vector2> kept;
+        for (size_t i = 0; i < shape.size(); ++i) {
+            const Vector2 p = shape[i];
+            const Vector2 q = shape[(i + 1) % shape.size()];
+            const float sp = side(p);
+            const float sq = side(q);
+            if (sp >= 0) kept.push_back(p);
+            if ((sp >= 0) != (sq >= 0)) kept.push_back(p + (q - p) * (sp / (sp - sq)));
+        }
+        shape = std::move(kept);
+    }
+    float area = 0;
+    for (size_t i = 0; i < shape.size(); ++i) area += cross(shape[i], shape[(i + 1) % shape.size()]);
+    return std::abs(area) / 2;
+}
+
+/// Plain faces of one colour show no stripes where they fight. (A fade from the colour to `Bottom` may differ between
+/// them, but only on upright faces, which cross inside whatever they make up.)
+bool LooksAlike(const Material& one, const Material& other) {
+    return one.BaseMap.Pattern == Pattern::None && other.BaseMap.Pattern == Pattern::None &&
+           one.Bottom == other.Bottom && one.Color == other.Color && one.Glow == other.Glow && !one.IsSeeThrough() &&
+           !other.IsSeeThrough();
+}
+
+struct Fight {
+    float Area = 0;
+    Vector3 At;
+};
+
+bool IsBelow(const SceneObject& object, const SceneObject* root) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at == root) return true;
+    }
+    return false;
+}
+
+State FindFights(Line& line) {
+    const SceneObject* root = line.Take("within") ? &Playtest::FindObject(line.Word(), line) : nullptr;
+    const bool isQuiet = line.Take("quiet");
+    std::vector<MeshRenderer*> renderers;
+    for (MeshRenderer* renderer : Scene::FindAll<MeshRenderer>(Search::All)) {
+        if (IsLaidOut(renderer->Object()) && (!root || IsBelow(renderer->Object(), root)))
+            renderers.push_back(renderer);
+    }
+    std::vector<Face> faces;
+    for (size_t i = 0; i < renderers.size(); ++i) AddFaces(*renderers[i], static_cast<int>(i), faces);
+
+    std::map<PlaneKey, std::vector<int>> planes;
+    for (int i = 0; i < std::ssize(faces); ++i) planes[KeyOf(faces[i])].push_back(i);
+    for (auto& [key, members] : planes)
+        std::ranges::sort(members, [&](int a, int b) { return faces[a].Low < faces[b].Low; });
+
+    std::map<std::pair<int, int>, Fight> fights;
+    for (auto& [key, members] : planes) {
+        // Against its own bucket and the next one up; the one below sees this one as its next.
+        for (int shift = 0; shift <= 1; ++shift) {
+            PlaneKey otherKey = key;
+            otherKey[3] += shift;
+            const auto found = planes.find(otherKey);
+            if (found == planes.end()) continue;
+            const std::vector<int>& others = found->second;
+            for (size_t a = 0; a < members.size(); ++a) {
+                const Face& one = faces[members[a]];
+                for (size_t b = shift == 0 ? a + 1 : 0; b < others.size(); ++b) {
+                    const Face& other = faces[others[b]];
+                    if (other.Low > one.High) {
+                        if (shift == 0) break;
+                        continue;
+                    }
+                    if (other.High < one.Low || one.Renderer == other.Renderer) continue;
+                    if (Dot(one.Normal, other.Normal) < kParallel) continue;
+                    if (std::abs(one.Distance - other.Distance) > kNearest) continue;
+                    const float area = SharedArea(one, other);
+                    if (area < kLeastTriangle) continue;
+                    Fight& fight = fights[std::minmax(one.Renderer, other.Renderer)];
+                    if (area > fight.Area) fight.At = (one.Corners[0] + one.Corners[1] + one.Corners[2]) / 3.f;
+                    fight.Area += area;
+                }
+            }
+        }
+    }
+
+    State found = State::array();
+    for (const auto& [pair, fight] : fights) {
+        if (fight.Area < kLeastOverlap) continue;
+        if (LooksAlike(renderers[pair.first]->Material(), renderers[pair.second]->Material())) continue;
+        found.push_back({{"one", renderers[pair.first]->Object().Path()},
+                         {"other", renderers[pair.second]->Object().Path()},
+                         {"area", Shortest(fight.Area)},
+                         {"at", {Shortest(fight.At.x), Shortest(fight.At.y), Shortest(fight.At.z)}}});
+    }
+    if (!isQuiet) {
+        for (const State& each : found) std::cout << Print({{"coplanar", each}}) << std::endl;
+    }
+    return found;
+}
+
+}  // namespace
+
+void AddCoplanarCommand(Playtest& test) {
+    auto found = std::make_shared<State>(State::array());
+    test.Commands["coplanar"] = [found](Line& line) { *found = FindFights(line); };
+    test.Sections.emplace_back("coplanar", [found] { return *found; });
+}
+
+}  // namespace hop
