@@ -70,7 +70,7 @@ void AdUtil::Register(const std::string& adUnitId, AdFormat format, void (AdUtil
 }
 
 void AdUtil::RetryLoad(const std::string& adUnitId, int& failures) {
-    failures = SaturatingAdd(failures, 1);
+    failures += 1;
     const auto delay = static_cast<float>(1 << std::min(failures, kMaxRetryDoublings));
     Start(Common::OnDelayFunc([adUnitId] { Network().Load(adUnitId); }, delay));
 }

@@ -79,16 +79,19 @@ void AppServicesUtil::LogEventAdAction(EventName eventName, std::string_view pla
          {ParamOf(Param::placement, placement), ParamOf(Param::placement_level, Joined(placement, checkPoint))});
 }
 
-void AppServicesUtil::LogEventAdImp(const AdImpression& impression) {
-    Send(EventName::ad_impression, {ParamOf(Param::ad_unit_id, impression.AdUnitId),
-                                    ParamOf(Param::ad_platform, impression.Platform),
-                                    ParamOf(Param::ad_source, impression.Source),
-                                    ParamOf(Param::ad_unit_name, impression.AdUnitName),
-                                    ParamOf(Param::currency, impression.Currency),
-                                    {std::string(EnumName(Param::value)), impression.Value},
-                                    ParamOf(Param::placement, impression.Placement),
-                                    ParamOf(Param::country_code, impression.CountryCode),
-                                    ParamOf(Param::ad_format, impression.Format)});
+void AppServicesUtil::LogEventAdImp(std::string_view adunitId, std::string_view adFlatform, std::string_view adSource,
+                                    std::string_view adUnitName, std::string_view currency, double val,
+                                    std::string_view placement, std::string_view countryCode,
+                                    std::string_view adFomat) {
+    Send(EventName::ad_impression, {ParamOf(Param::ad_unit_id, adunitId),
+                                    ParamOf(Param::ad_platform, adFlatform),
+                                    ParamOf(Param::ad_source, adSource),
+                                    ParamOf(Param::ad_unit_name, adUnitName),
+                                    ParamOf(Param::currency, currency),
+                                    {std::string(EnumName(Param::value)), val},
+                                    ParamOf(Param::placement, placement),
+                                    ParamOf(Param::country_code, countryCode),
+                                    ParamOf(Param::ad_format, adFomat)});
 }
 
 }  // namespace hop

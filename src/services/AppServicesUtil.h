@@ -12,7 +12,6 @@
 namespace hop {
 
 class RemoteConfig;
-struct AdImpression;
 
 /// The remote configuration is in force. Raised once in a run, and not at all when the fetch fails.
 struct AppServicesInitEvent : Event<AppServicesInitEvent> {
@@ -108,7 +107,9 @@ public:
     static void LogEventInteract(InteractType interactType, int idMap, int index);
     static void LogRateApp(int rate, int currentIndexPlay);
     static void LogEventAdAction(AnalyticsEventMKTEnum eventName, std::string_view placement);
-    static void LogEventAdImp(const AdImpression& impression);
+    static void LogEventAdImp(std::string_view adunitId, std::string_view adFlatform, std::string_view adSource,
+                              std::string_view adUnitName, std::string_view currency, double val,
+                              std::string_view placement, std::string_view countryCode, std::string_view adFomat);
 
     static void SetUpCrashReports();
 

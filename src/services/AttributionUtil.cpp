@@ -27,19 +27,21 @@ void AttributionUtil::OnAdInit(const AdInitEvent& /*event*/) {
     Log::Info("AttributionUtil-Init");
 }
 
-void AttributionUtil::LogEventAdImp(const AdImpression& impression, const AdInfo& adInfo) {
+void AttributionUtil::LogEventAdImp(std::string_view adUnitId, std::string_view adFlatform, std::string_view adSource,
+                                    std::string_view adUnitName, std::string_view /*currency*/, double /*val*/,
+                                    std::string_view placement, std::string_view countryCode, std::string_view adFomat,
+                                    const AdInfo& adInfo) {
     using Param = AnalyticsParamMKTEnum;
-    const ReportParams params{
-        {"country", std::string(impression.CountryCode)},     ParamOf(Param::ad_unit_id, impression.AdUnitId),
-        ParamOf(Param::ad_platform, impression.Platform),     ParamOf(Param::ad_source, impression.Source),
-        ParamOf(Param::ad_unit_name, impression.AdUnitName),  {"af_content_type", std::string(impression.Placement)},
-        ParamOf(Param::country_code, impression.CountryCode), ParamOf(Param::ad_format, impression.Format)};
+    const ReportParams params{{"country", std::string(countryCode)},     ParamOf(Param::ad_unit_id, adUnitId),
+                              ParamOf(Param::ad_platform, adFlatform),   ParamOf(Param::ad_source, adSource),
+                              ParamOf(Param::ad_unit_name, adUnitName),  {"af_content_type", std::string(placement)},
+                              ParamOf(Param::country_code, countryCode), ParamOf(Param::ad_format, adFomat)};
 
     Attribution& attribution = *Sdk::Current().Attribution;
     const int typeRevenue = AppServicesUtil::Instance().TypeRevenue();
     if (typeRevenue == kAsRevenueRecord) {
         attribution.LogAdRevenue({.MonetizationNetwork = adInfo.NetworkName,
-                                  .MediationNetwork = std::string(impression.Platform),
+                                  .MediationNetwork = std::string(adFlatform),
                                   .Currency = std::string(SDKConfig::CURRENCY),
                                   .Revenue = adInfo.Revenue},
                                  params);

@@ -9,17 +9,10 @@ namespace hop {
 
 void TrackingRevenueUtil::LogEventAdImp(std::string_view adUnitId, const AdInfo& adInfo, std::string_view countryCode) {
     const std::string platform = Sdk::Current().Ads->PlatformName();
-    const AdImpression impression{.AdUnitId = adUnitId,
-                                  .Platform = platform,
-                                  .Source = adInfo.NetworkName,
-                                  .AdUnitName = adInfo.AdUnitIdentifier,
-                                  .Currency = SDKConfig::CURRENCY,
-                                  .Value = adInfo.Revenue,
-                                  .Placement = adInfo.Placement,
-                                  .CountryCode = countryCode,
-                                  .Format = adInfo.Format};
-    AppServicesUtil::LogEventAdImp(impression);
-    AttributionUtil::LogEventAdImp(impression, adInfo);
+    AppServicesUtil::LogEventAdImp(adUnitId, platform, adInfo.NetworkName, adInfo.AdUnitIdentifier, SDKConfig::CURRENCY,
+                                   adInfo.Revenue, adInfo.Placement, countryCode, adInfo.Format);
+    AttributionUtil::LogEventAdImp(adUnitId, platform, adInfo.NetworkName, adInfo.AdUnitIdentifier, SDKConfig::CURRENCY,
+                                   adInfo.Revenue, adInfo.Placement, countryCode, adInfo.Format, adInfo);
 }
 
 }  // namespace hop

@@ -37,23 +37,27 @@ TEST_F(DeveloperControlsTest, TheKeysWorkOnlyForDevelopersAndSpawnOneBossAtATime
 TEST_F(DeveloperControlsTest, AClickWithShiftSwitchesOffWhatItPointsAt) {
     _options.Engine.IsDeveloper = true;
     Restart();
+    // A boss that N spawns stands at the top, with nothing above it to switch off.
     Load(R"(
 - use: game/sandbox
-- {name: Crate, at: [0, 1.5, 6], children: [{name: Box, layer: Breakable, BoxCollider: {size: [2, 2, 2]}}]})");
+- {name: Crate, at: [0, 1.5, 6], children: [{name: Box, layer: Breakable, BoxCollider: {size: [2, 2, 2]}}]}
+- {name: Boss, at: [4, 1.5, 6], layer: Enemy, BoxCollider: {size: [2, 2, 2]}})");
     Frames();  // The camera takes its place behind the player.
-    const Vector3 crate = Camera::Main()->WorldToScreenPoint(Find("Crate").Position());
-    const auto click = [&] {
-        Input::SendPointer({.PointerId = kMousePointer, .Position = {crate.x, crate.y}});
+    const auto click = [&](std::string_view target) {
+        const Vector3 point = Camera::Main()->WorldToScreenPoint(Find(target).Position());
+        Input::SendPointer({.PointerId = kMousePointer, .Position = {point.x, point.y}});
         Frames();
-        Input::SendPointer({.PointerId = kMousePointer, .Position = {crate.x, crate.y}, .Phase = PointerPhase::Ended});
+        Input::SendPointer({.PointerId = kMousePointer, .Position = {point.x, point.y}, .Phase = PointerPhase::Ended});
         Frames();
     };
-    click();
+    click("Crate");
     EXPECT_TRUE(Find("Crate").IsActive());
 
     HoldKey(Key::LeftShift);
-    click();
+    click("Crate");
     EXPECT_FALSE(Find("Crate").IsActive());
+    click("Boss");
+    EXPECT_TRUE(Find("Boss").IsActive());
 }
 
 }  // namespace

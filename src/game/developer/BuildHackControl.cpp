@@ -6,9 +6,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/GameManager.h"
 #include "game/events/GameEvents.h"
-#include "level/CurrentPlayer.h"
 #include "player/CharacterData.h"
+#include "player/PlayerController.h"
 #include "player/input/UICanvasControllerInput.h"
 #include "toolkit/Countdown.h"
 #include "toolkit/Switching.h"
@@ -41,7 +42,6 @@ void BuildHackControl::OnChangeButton(const EventChangeBtnMultiTask& event) {
 }
 
 void BuildHackControl::OnFrame() {
-    if (!CurrentPlayer()) return;
     ReadKeys();
     if (Input::IsMouseDown()) ReadClick();
     if (!_isCanClick) _isCanClick = CountDown(_resetClick);
@@ -61,7 +61,7 @@ void BuildHackControl::ReadKeys() {
     if (IsKeyDown(Key::LeftBracket)) game.SetPoint(-1);
     if (IsKeyDown(Key::RightBracket)) game.SetPoint(1);
     if (IsKeyDown(Key::Equals)) Scene::Load(EnumName(SceneIngameName::Ingame));
-    if (IsKeyDown(Key::N)) SpawnBoss(_bossTemplates, CurrentPlayerObject()->Position());
+    if (IsKeyDown(Key::N)) SpawnBoss(_bossTemplates, game.Player()->Object().Position());
     if (IsKeyDown(Key::F) && IsCanClick) OnClickInteract();
     if (IsKeyDown(Key::LeftShift)) _isShift = true;
     if (Input::IsKeyUp(Key::LeftShift)) _isShift = false;
