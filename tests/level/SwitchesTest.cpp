@@ -1,14 +1,15 @@
 #include <regex>
 
+#include "engine/render/LineRenderer.h"
 #include "engine/store/Store.h"
 #include "game/Pref.h"
 #include "game/data/WeaponCatalog.h"
 #include "game/events/GameEvents.h"
+#include "level/CurrentPlayer.h"
 #include "level/LevelRun.h"
 #include "level/doors/Doors.h"
 #include "level/switches/Drivers.h"
 #include "level/switches/Switch.h"
-#include "level/tutorial/LineTutorial.h"
 #include "level/tutorial/TutorialMarkers.h"
 
 namespace hop {
@@ -224,31 +225,31 @@ TEST_F(LevelSwitches, MarkersPointTheLineAtActiveTargetsAndOnlyAFinishTakesItAwa
     EXPECT_FALSE(EventLineTutorial::e().Target);
 }
 
-// Two banks with water between them, and a step up onto the far one.
-TEST_F(LevelSwitches, GuideLineLiesOnTheGroundAndArcsOverTheGapAndUpTheStep) {
+// Its drawing lies on the ground, but the line itself runs straight from over the player to the target.
+TEST_F(LevelSwitches, GuideLineRunsFromOverThePlayerToItsTargetWhileItHasOne) {
     Load(R"(
-- {name: Near, layer: Ground, BoxCollider: {size: [4, 1, 6], center: [0, -0.5, 0]}}
-- {name: Far, at: [0, 0, 7], layer: Ground, BoxCollider: {size: [4, 1, 4], center: [0, -0.5, 0]}}
-- {name: Ledge, at: [0, 1, 11], layer: Ground, BoxCollider: {size: [4, 2, 4], center: [0, -1, 0]}}
-- {name: Water, at: [0, -3, 0], layer: Ground, BoxCollider: {size: [40, 1, 40], center: [0, -0.5, 0]}}
+- use: game/sandbox
+- {name: Goal, at: [0, 1, 6]}
 )");
-    Wait(0.1f);
-    std::vector<Vector3> points;
-    LayGuideLine({0, 0, -2}, {0, 1, 12}, LayerMask::All(), points);
-    ASSERT_GT(points.size(), 10u);
-    float highestOverGap = 0;
-    for (const Vector3& point : points) {
-        EXPECT_GT(point.y, -0.01f) << "into the water or the ground at z " << point.z;
-        if (point.z > 3.2f && point.z < 4.8f) highestOverGap = std::max(highestOverGap, point.y);
-        if (point.z < 2.5f || (point.z > 5.5f && point.z < 8.5f)) {
-            EXPECT_NEAR(point.y, 0.12f, 0.01f) << point.z;
-        }
-        if (point.z > 9.5f) {
-            EXPECT_GT(point.y, 0.9f) << "through the ledge at z " << point.z;
-        }
-    }
-    EXPECT_GT(highestOverGap, 1);
-    EXPECT_NEAR(points.back().y, 1.12f, 0.01f);
+    Frames();
+    const LineRenderer& line = Find<LineRenderer>("GuideLine/Line");
+    EXPECT_FALSE(line.Object().IsActive());
+    EventLineTutorial::Trigger(&Find("Goal"));
+    Frames();
+    EXPECT_TRUE(line.Object().IsActive());
+
+    Find("Goal").SetPosition({3, 1, 10});
+    Frames();
+    const Vector3 player = CurrentPlayerObject()->Position();
+    ASSERT_EQ(line.PositionCount(), 2);
+    EXPECT_EQ(line.Positions()[0], player + kUp);
+    EXPECT_EQ(line.Positions()[1], Vector3(3, 1, 10));
+    ASSERT_TRUE(line.Material().TextureScale);
+    EXPECT_EQ(*line.Material().TextureScale, Vector2(Distance(player, {3, 1, 10}), 1));
+
+    EventLineTutorial::Trigger(nullptr);
+    Frames();
+    EXPECT_FALSE(line.Object().IsActive());
 }
 
 }  // namespace

@@ -59,9 +59,16 @@ void AddParticles(Batch& batch, const ParticleSystem& system, const View& view, 
 }
 
 void AddLine(Batch& batch, const LineRenderer& line, const View& view, const Frustum& frustum) {
-    const std::span<const Vector3> points = line.Positions();
+    const std::span<const Vector3> points = line.DrawnPositions();
     const Material& material = line.Material();
     const Vector2 shift = Batch::PatternShift(material);
+    // How often the pattern repeats across the line, and in a unit along it.
+    Vector2 repeats(1, 1 / material.BaseMap.Size);
+    if (material.TextureScale) {
+        float whole = 0;
+        for (size_t i = 1; i < points.size(); ++i) whole += Distance(points[i - 1], points[i]);
+        repeats = {material.TextureScale->y, material.TextureScale->x / std::max(whole, 1e-4f)};
+    }
 
     // The left and the right vertex at a point, so far along the line.
     const auto edgesAt = [&](size_t i, float length) {
@@ -72,10 +79,10 @@ void AddLine(Batch& batch, const LineRenderer& line, const View& view, const Fru
         left.Normal = kUp;
         left.Glow = 255;
         left.Position = points[i] - aside;
-        left.Uv = shift + Vector2(0, length / material.BaseMap.Size);
+        left.Uv = shift + Vector2(0, length * repeats.y);
         Batch::Vertex right = left;
         right.Position = points[i] + aside;
-        right.Uv.x += 1;
+        right.Uv.x += repeats.x;
         return std::pair(left, right);
     };
 

@@ -54,4 +54,8 @@ void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
     if (name == kBaseMap) TextureOffset = offset;
 }
 
+void Material::SetTextureScale(std::string_view name, Vector2 scale) {
+    if (name == kBaseMap) TextureScale = scale;
+}
+
 }  // namespace hop

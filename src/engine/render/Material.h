@@ -34,6 +34,7 @@ struct Material {
     /// Its one texture goes by the name "_BaseMap".
     void SetTexture(std::string_view name, const Texture& texture);
     void SetTextureOffset(std::string_view name, Vector2 offset);
+    void SetTextureScale(std::string_view name, Vector2 scale);
 
     float Opacity() const { return Clamp01(Color.A * Fade); }
     bool IsSeeThrough() const {
@@ -49,6 +50,8 @@ struct Material {
     float Fade = 1;         ///< 0 hidden, 1 shown.
     float FoamSpread = 1;   ///< Scales the strength of the ink.
     bool IsAdditive = false;
+    /// On a line, the repeats along its whole length (x) and across it (y), in place of the texture's size.
+    std::optional<Vector2> TextureScale;
 };
 
 }  // namespace hop

@@ -53,6 +53,46 @@ TEST_F(EffectsTest, ATrailDoesNotSpanATeleport) {
     EXPECT_EQ(Find<TrailRenderer>("Comet").PositionCount(), 2);
 }
 
+// Two banks with water between them, and a step up onto the far one.
+TEST_F(EffectsTest, ADrapedLineLiesOnTheGroundAndArcsOverTheGapAndUpTheStep) {
+    Load(R"(
+- {name: Near, layer: Ground, BoxCollider: {size: [4, 1, 6], center: [0, -0.5, 0]}}
+- {name: Far, at: [0, 0, 7], layer: Ground, BoxCollider: {size: [4, 1, 4], center: [0, -0.5, 0]}}
+- {name: Ledge, at: [0, 1, 11], layer: Ground, BoxCollider: {size: [4, 2, 4], center: [0, -1, 0]}}
+- {name: Water, at: [0, -3, 0], layer: Ground, BoxCollider: {size: [40, 1, 40], center: [0, -0.5, 0]}}
+- {name: Guide, LineRenderer: {points: [[0, 1, -2], [0, 2, 12]], drape: {ground: Ground, arc: 1.4}}}
+- {name: Plain, LineRenderer: {points: [[0, 1, -2], [0, 2, 12]]}}
+)");
+    Wait(0.1f);
+    LineRenderer& guide = Find<LineRenderer>("Guide");
+    const std::vector<Vector3> points(guide.DrawnPositions().begin(), guide.DrawnPositions().end());
+    ASSERT_GT(points.size(), 10u);
+    float highestOverGap = 0;
+    for (const Vector3& point : points) {
+        EXPECT_GT(point.y, -0.01f) << "into the water or the ground at z " << point.z;
+        if (point.z > 3.2f && point.z < 4.8f) highestOverGap = std::max(highestOverGap, point.y);
+        if (point.z < 2.5f || (point.z > 5.5f && point.z < 8.5f)) {
+            EXPECT_NEAR(point.y, 0.12f, 0.01f) << point.z;
+        }
+        if (point.z > 9.5f) {
+            EXPECT_GT(point.y, 0.9f) << "through the ledge at z " << point.z;
+        }
+    }
+    EXPECT_GT(highestOverGap, 1);
+    EXPECT_NEAR(points.front().y, 0.12f, 0.01f);
+    EXPECT_NEAR(points.back().y, 1.12f, 0.01f);
+    EXPECT_EQ(guide.PositionCount(), 2);
+    EXPECT_EQ(Find<LineRenderer>("Plain").DrawnPositions().size(), 2u);
+
+    // It is laid again only once an end has moved more than a little.
+    guide.SetPosition(1, {0, 2, 12.1f});
+    Frames();
+    EXPECT_EQ(guide.DrawnPositions().back(), points.back());
+    guide.SetPosition(1, {0, 2, 11});
+    Frames();
+    EXPECT_NEAR(guide.DrawnPositions().back().z, 11, 0.01f);
+}
+
 TEST_F(EffectsTest, ABlobShadowLiesOnTheGroundBelowAndNotOnItsOwnerOrATrigger) {
     Load(R"(
 - {use: blocks/slab, at: [0, -3, 0]}
