@@ -76,6 +76,9 @@ struct Node {
     Kind Is = Kind::Null;
     SourceLine Where;
     bool HasVariables = false;  ///< A `$` stands somewhere in it.
+    /// What an author wrote that this value was worked out from, as "period: -6 given to movers/shuttle", so that a
+    /// fault in a template's field names it.
+    std::shared_ptr<const std::string> Given;
     std::string Text;
     std::vector<NodePtr> Items;
     std::vector<Entry> Entries;

@@ -51,6 +51,7 @@ std::vector<std::pair<std::string_view, Value>> Value::Entries() const {
 }
 
 void Value::Fail(std::string_view what) const {
+    if (_node->Given) throw ContentError(Where(), Format("{}: {}", *_node->Given, what));
     throw ContentError(Where(), what);
 }
 
