@@ -177,7 +177,7 @@ private:
     const Scope& _scope;
     SourceLine _where;
     int _depth = 0;
-    std::shared_ptr<const std::string> _given;
+    std::shared_ptr<const GivenValue> _given;
 };
 
 }  // namespace

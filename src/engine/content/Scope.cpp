@@ -39,10 +39,10 @@ void Scope::Bind(std::string_view name, NodePtr value, Reach reach) {
 
 NodePtr Scope::Given(const NodePtr& value, std::string description) {
     if (value->Given) return value;
-    return CarryGiven(value, std::make_shared<const std::string>(std::move(description)));
+    return CarryGiven(value, std::make_shared<const GivenValue>(GivenValue{std::move(description), value->Where}));
 }
 
-NodePtr CarryGiven(const NodePtr& node, const std::shared_ptr<const std::string>& given) {
+NodePtr CarryGiven(const NodePtr& node, const std::shared_ptr<const GivenValue>& given) {
     if (!given || node->Given) return node;
     auto copy = std::make_shared<Node>(Node{.Is = node->Is,
                                             .Where = node->Where,
@@ -131,7 +131,7 @@ NodePtr Scope::ResolveNode(const NodePtr& node) const {
 
 NodePtr Scope::ResolveText(const Node& node) const {
     std::string text;
-    std::shared_ptr<const std::string> given;
+    std::shared_ptr<const GivenValue> given;
     std::string_view rest = node.Text;
     while (rest.find('$') != std::string_view::npos) {
         text += CutAt(rest, '$');

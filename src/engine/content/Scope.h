@@ -92,6 +92,6 @@ size_t VariableLength(std::string_view text);
 NodePtr CutFormula(std::string_view& rest, const Scope& scope, SourceLine where);
 
 /// The node, marked with the first of these marks that there is (`Node::Given`).
-NodePtr CarryGiven(const NodePtr& node, const std::shared_ptr<const std::string>& given);
+NodePtr CarryGiven(const NodePtr& node, const std::shared_ptr<const GivenValue>& given);
 
 }  // namespace hop
