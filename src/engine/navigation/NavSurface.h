@@ -51,8 +51,9 @@ private:
 /// Keeps the colliders on its object and below it out of the mesh, as for a moving platform or a door.
 class NavIgnore : public Component {};
 
-/// One end of a link. Where a link joins two objects, each end names the object it lands on, `{on: ~Deck, at: [x, y,
-/// z]}`, and the bake refuses an end that does not land there; `{on: ~Step}` alone is where that object stands.
+/// One end of a link. Where a link joins two objects, each end names the object that it lands on, as in
+/// `{on: ~Deck, at: [0, 1, 21]}`, and the bake refuses an end that does not land there. `{on: ~Step}` alone is where
+/// that object stands.
 struct NavLinkEnd {
     Vector3 Point;  ///< In the link's own space.
     Ref<SceneObject> On;
