@@ -2,6 +2,8 @@
 
 #include "game/GameManager.h"
 
+#include <set>
+
 #include "game/CheckPoint.h"
 #include "game/Map.h"
 #include "game/data/DataManager.h"
@@ -63,12 +65,31 @@ void GameManager::CollectCourse(const Value& value) {
     CollectIfEmpty(_checkPoints, _checkPointParent);
     CollectIfEmpty(_listMap, _checkPointParent);
     if (_checkPoints.empty()) value.Fail("a level needs at least one checkpoint");
-    for (const CheckPoint* checkPoint : _checkPoints) {
+    std::set<const Map*> shown;
+    for (int id = 0; id < CountCheckPoint(); ++id) {
+        const CheckPoint* checkPoint = _checkPoints[id];
         if (!checkPoint) value.Fail("_checkPoints has an empty entry");
-        for (const int index : checkPoint->ListIndexChechpoint()) {
+        const std::string& path = checkPoint->Object().Path();
+        const std::vector<int>& kept = checkPoint->ListIndexChechpoint();
+        for (const int index : kept) {
             if (index >= 0 && index < CountCheckPoint()) continue;
-            value.Fail(Format("{} lists checkpoint {}, but the level has only {}", checkPoint->Object().Path(), index,
-                              CountCheckPoint()));
+            value.Fail(Format("{} lists checkpoint {}, but the level has only {}", path, index, CountCheckPoint()));
+        }
+        // A checkpoint's number is its place in the course, so one that keeps some other checkpoint on in its own stead
+        // stands where the course says another should.
+        if (!kept.empty() && std::ranges::find(kept, id) == kept.end()) {
+            value.Fail(Format("{} is checkpoint {} of the course, but keeps only others on", path, id));
+        }
+        const std::vector<Ref<Map>>& maps = checkPoint->MapActive();
+        for (const Map* section : maps) shown.insert(section);
+        const Map* own = checkPoint->Object().GetInParents<Map>();
+        if (own && std::ranges::find(maps, own, &Ref<Map>::Get) == maps.end()) {
+            value.Fail(Format("{} does not show {}, the section it stands in", path, own->Object().Path()));
+        }
+    }
+    for (const Map* section : _listMap) {
+        if (section && !shown.contains(section)) {
+            value.Fail(Format("no checkpoint shows {}, so it never switches on", section->Object().Path()));
         }
     }
 }

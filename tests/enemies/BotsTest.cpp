@@ -16,13 +16,13 @@ using enum OffMeshLinkMoveMethod;
 constexpr std::string_view kCourse = R"(
 - {use: game/level, override: {Bots: {AIBotManager: {_maxAi: 1}}}}
 - name: Course
-  let: {lastSection: 4}
+  numbered: {as: section, last: lastSection}
   children:
-    - {use: game/section, index: 0}
-    - {use: game/section, index: 1, at: [0, 0, 20]}
-    - {use: game/section, index: 2, at: [0, 4, 40]}
-    - {use: game/section, index: 3, at: [0, 4, 60]}
-    - {use: game/section, index: 4, at: [0, 4, 80], botsStop: [0, 0, 8]}
+    - {use: game/section}
+    - {use: game/section, at: [0, 0, 20]}
+    - {use: game/section, at: [0, 4, 40]}
+    - {use: game/section, at: [0, 4, 60]}
+    - {use: game/section, at: [0, 4, 80], botsStop: [0, 0, 8]}
 - {use: blocks/slab, at: [0, 0, 2], size: [8, 1, 12]}
 - {use: bots/jump, from: [0, 0, 7.4], to: [0, 0, 12.6]}
 - {use: blocks/slab, at: [0, 0, 21], size: [8, 1, 18]}

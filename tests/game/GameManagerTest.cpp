@@ -86,6 +86,21 @@ TEST_F(GameManagerTest, ACourseThatCannotBePlayedIsAContentError) {
     EXPECT_THAT(FaultOf("[{use: game/level}, {name: Course}]"), HasSubstr("at least one checkpoint"));
     EXPECT_THAT(FaultOf("[{use: game/level}, {name: Course, CheckPoint: {_listIndexCheckpoint: [1]}}]"),
                 HasSubstr("lists checkpoint 1"));
+    // Sections that the course's order would never switch on, or a checkpoint that stands in another's place.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"[{name: Course, children: [{name: A, Map: {}, children: [{CheckPoint: {_showMaps: [~B]}}]}, {name: B, Map: "
+         "{}}]}]",
+         "does not show /Course/A, the section it stands in"},
+        {"[{name: Course, children: [{name: A, Map: {}, children: [{CheckPoint: {_showMaps: [..]}}]}, {name: B, Map: "
+         "{}}]}]",
+         "no checkpoint shows /Course/B"},
+        {"[{name: Course, children: [{CheckPoint: {_listIndexCheckpoint: [0, 1]}}, {CheckPoint: {_listIndexCheckpoint: "
+         "[0]}}]}]",
+         "is checkpoint 1 of the course, but keeps only others on"},
+    };
+    for (const auto& [course, complaint] : cases) {
+        EXPECT_THAT(FaultOf("- {use: game/level}\n- " + course.substr(1, course.size() - 2)), HasSubstr(complaint));
+    }
 }
 
 TEST_F(GameManagerTest, ASkipPastTheLastCheckpointLeavesTheLevelOrEndsTheGame) {

@@ -15,7 +15,7 @@ protected:
         for (const char* level : {"Ingame", "Ingame1", "Ingame2"}) {
             AddFile(Format("scenes/{}", level), Format(R"(
 - {{use: game/level, scene: {}}}
-- {{name: Course, let: {{lastSection: 0}}, children: [{{use: game/section, index: 0}}]}}
+- {{name: Course, numbered: {{as: section, last: lastSection}}, children: [{{use: game/section}}]}}
 )",
                                                        level));
         }

@@ -19,9 +19,9 @@ protected:
 - {{use: game/level, scene: {}}}
 - {{use: blocks/slab, size: [60, 1, 260]}}
 - name: Course
-  let: {{lastSection: 5}}
+  numbered: {{as: section, last: lastSection}}
   children:
-    - {{use: game/section, index: $i, repeat: {{count: 6, step: [0, 0, 20]}}}}
+    - {{use: game/section, repeat: {{count: 6, step: [0, 0, 20]}}}}
 {})",
                     scene, more));
         Wait(0.6f);

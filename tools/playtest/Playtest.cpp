@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/world/Scene.h"
+#include "game/CheckPoint.h"
+#include "game/GameManager.h"
 #include "playtest/Commands.h"
 
 namespace hop {
@@ -41,7 +43,7 @@ void Playtest::RunScript(std::istream& script, const std::string& fileName) {
     for (std::string text; std::getline(script, text);) {
         Line line(text, {fileName, ++number});
         if (line.IsAtEnd() || line.Peek().starts_with('#')) continue;
-        if (text.starts_with("scene")) {
+        if (text.starts_with("scene") || text.starts_with("each-checkpoint")) {
             for (std::string inner; script.peek() == ' ' && std::getline(script, inner); ++number)
                 line.Block += inner + '\n';
         }
@@ -94,6 +96,13 @@ Window& Playtest::Display() {
 }
 
 SceneObject& Playtest::FindObject(std::string_view nameOrPath, const Line& line) {
+    if (nameOrPath == "next-checkpoint") {
+        const GameManager* game = GameManager::Instance();
+        if (!game) line.Fail("there is no level");
+        const int next = game->_currentCheckPointIndex() + 1;
+        if (next >= game->CountCheckPoint()) line.Fail("the saved checkpoint is the last");
+        return game->ListCheckPoints()[next]->Object();
+    }
     SceneObject* object = Scene::FindAnywhere(nameOrPath);
     if (!object) line.Fail(Format("there is no object '{}'", nameOrPath));
     return *object;

@@ -62,7 +62,8 @@ public:
     /// The offscreen window, opened when it is first asked for.
     Window& Display();
 
-    /// The first object with this name, or at this path, switched on or not.
+    /// The first object with this name, or at this path, switched on or not; or `next-checkpoint`, the one after the
+    /// saved checkpoint.
     static SceneObject& FindObject(std::string_view nameOrPath, const Line& line);
 
     struct LogLine {

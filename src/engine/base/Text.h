@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -20,5 +21,8 @@ std::optional<float> ParseFloat(std::string_view text);
 
 /// Cuts the text up to the first separator, and the separator, off the front of `rest`, and returns that text.
 std::string_view CutAt(std::string_view& rest, char separator);
+
+/// " (did you mean 'height'?)" for the known word that is nearest to a misspelt one, or empty when none is near.
+std::string NearestOf(std::string_view word, const std::vector<std::string_view>& known);
 
 }  // namespace hop

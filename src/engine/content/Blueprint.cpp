@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kMostObjects = 200'000;
 constexpr int kDeepestNesting = 100;
-constexpr std::array<std::string_view, 14> kObjectKeys{"name",   "tag",    "layer",    "active",  "at",
-                                                       "rotate", "scale",  "use",      "let",     "params",
-                                                       "if",     "repeat", "children", "override"};
+constexpr std::array<std::string_view, 15> kObjectKeys{"name",   "tag",    "layer",    "active",   "at",
+                                                       "rotate", "scale",  "use",      "let",      "params",
+                                                       "if",     "repeat", "children", "override", "numbered"};
 
 bool IsObjectKey(std::string_view key) {
     return std::ranges::find(kObjectKeys, key) != kObjectKeys.end();
@@ -47,6 +47,19 @@ struct Repetition {
     std::string Counter = "i";
 };
 
+/// Names that count the children of an object in the order they stand, so that an order is stated once: by it.
+struct Numbering {
+    static void Describe(Schema<Numbering>& schema) {
+        schema.Field("as", &Numbering::Counter).Required();
+        schema.Field("last", &Numbering::Last);
+    }
+
+    std::string Counter;
+    std::string Last;
+    int Count = 0;
+    int Next = 0;
+};
+
 bool Holds(const Node& node, SourceLine line) {
     if (node.Where.File == line.File && node.Where.Line == line.Line) return true;
     const auto holds = [&](const NodePtr& inner) { return Holds(*inner, line); };
@@ -64,8 +77,12 @@ void ApplyComponent(const Node::Entry& entry, const Value& fields, Blueprint& ob
 
     if (part == object.Parts.end()) {
         std::string_view key = entry.Key;
-        const ComponentType* type = Engine::Types().Find(CutAt(key, '#'));
-        if (!type || !type->Make) throw ContentError(entry.Where, Format("there is no component '{}'", entry.Key));
+        const std::string_view typeName = CutAt(key, '#');
+        const ComponentType* type = Engine::Types().Find(typeName);
+        if (!type || !type->Make) {
+            throw ContentError(entry.Where, Format("there is no component '{}'{}", entry.Key,
+                                                   NearestOf(typeName, Engine::Types().Names())));
+        }
         part = object.Parts.insert(part, {.Key = entry.Key, .Type = type});
     }
     part->Layers.push_back({entry.Where, fields.Source(), uses});
@@ -103,17 +120,17 @@ void ApplyProperty(std::string_view key, const Value& value, Blueprint& object) 
 
 class Expander {
 public:
-    void AddObjects(const NodePtr& list, const Scope& scope, std::vector<Blueprint>& objects) {
-        // A list written in place is worked out item by item, since each may bring names of its own.
-        const Value items(list->Is == Node::Kind::Scalar ? scope.Resolve(list) : list);
-        for (const Value& item : items.Items()) {
-            const NodePtr object = item.IsScalar() ? scope.Resolve(item.Source()) : item.Source();
-            if (object->Is == Node::Kind::List) {
-                AddObjects(object, scope, objects);
-            } else if (object->Is != Node::Kind::Null) {
-                AddRepeated(*object, scope, objects);
-            }
+    void AddObjects(const NodePtr& list, const Scope& scope, std::vector<Blueprint>& objects,
+                    Numbering* numbering = nullptr) {
+        std::vector<NodePtr> items;
+        Gather(list, scope, items);
+        if (numbering) {
+            int count = 0;
+            for (const NodePtr& item : items) count += CountNumbered(*item, scope);
+            numbering->Next = 0;
+            numbering->Count = count;
         }
+        for (const NodePtr& item : items) AddRepeated(*item, scope, objects, numbering);
     }
 
     /// Lays an object's keys over a blueprint. `user` holds the arguments when the object is a template, which
@@ -121,6 +138,7 @@ public:
     void Apply(const Node& node, const Scope& outer, Blueprint& object, const Node* user = nullptr,
                SourceLine usedAt = {}) {
         Scope scope = user ? Scope::OfTemplate(outer, usedAt) : Scope::Inside(outer);
+        if (user && !_names.empty()) scope.SetTemplateName(_names.back());
         try {
             if (node.Is != Node::Kind::Map) throw ContentError(node.Where, "expected an object");
             if (++_depth > kDeepestNesting) throw ContentError(node.Where, "objects are nested too deeply");
@@ -148,12 +166,18 @@ public:
     /// `usedAt` is empty for the template that is being expanded.
     void ApplyTemplate(const Value& name, const Node& user, const Scope& scope, Blueprint& object, SourceLine usedAt) {
         const NodePtr body = PerRun<Content>().Find("templates/" + name.Text());
-        if (!body || IsTemplateFamily(*body)) name.Fail(Format("there is no template '{}'", name.Text()));
+        if (!body || IsTemplateFamily(*body)) {
+            const std::vector<std::string> names = PerRun<Content>().TemplateNames();
+            name.Fail(Format("there is no template '{}'{}", name.Text(),
+                             NearestOf(name.Text(), {names.begin(), names.end()})));
+        }
         if (std::ranges::find(_inUse, body) != _inUse.end()) name.Fail(Format("'{}' uses itself", name.Text()));
 
         _inUse.push_back(body);
+        _names.push_back(name.Text());
         if (object.Name.empty()) object.Name = name.Text().substr(name.Text().rfind('/') + 1);
         ApplySingle(*body, scope, object, &user, usedAt);
+        _names.pop_back();
         _inUse.pop_back();
     }
 
@@ -172,24 +196,59 @@ private:
             if (IsComponentKey(entry.Key)) {
                 ApplyComponent(entry, Value(scope.Resolve(entry.Value)), object, scope.UsedFrom());
             } else if (entry.Key == "children") {
-                AddObjects(entry.Value, scope, object.Children);
+                const NodePtr numbered = node.Find("numbered");
+                std::optional<Numbering> numbering;
+                if (numbered) numbering = Value(scope.Resolve(numbered)).As<Numbering>();
+                AddObjects(entry.Value, scope, object.Children, numbering ? &*numbering : nullptr);
             } else if (entry.Key == "override") {
                 ApplyOverrides(Value(entry.Value), scope, object);
             } else if (IsParameterKey(entry.Key)) {
                 if (!use) throw ContentError(entry.Where, Format("an object has no key '{}'", entry.Key));
-            } else if (entry.Key != "params" && entry.Key != "let" && entry.Key != "repeat") {
+            } else if (entry.Key != "params" && entry.Key != "let" && entry.Key != "repeat" &&
+                       entry.Key != "numbered") {
                 ApplyProperty(entry.Key, Value(scope.Resolve(entry.Value)), object);
             }
         }
     }
 
-    void AddRepeated(const Node& node, const Scope& outer, std::vector<Blueprint>& objects) {
+    /// A list written in place is worked out item by item, since each may bring names of its own.
+    static void Gather(const NodePtr& list, const Scope& scope, std::vector<NodePtr>& items) {
+        const Value values(list->Is == Node::Kind::Scalar ? scope.Resolve(list) : list);
+        for (const Value& item : values.Items()) {
+            const NodePtr object = item.IsScalar() ? scope.Resolve(item.Source()) : item.Source();
+            if (object->Is == Node::Kind::List) {
+                Gather(object, scope, items);
+            } else if (object->Is != Node::Kind::Null) {
+                items.push_back(object);
+            }
+        }
+    }
+
+    /// How many objects an item of a numbered list makes. Each must be known before the first is made, for `last`.
+    static int CountNumbered(const Node& node, const Scope& scope) {
+        if (const NodePtr condition = node.Find("if")) {
+            throw ContentError(condition->Where,
+                               "an object of a numbered list cannot be left out, or the numbers would skip");
+        }
+        const NodePtr repeat = node.Find("repeat");
+        return repeat ? Value(scope.Resolve(repeat)).As<Repetition>().Count : 1;
+    }
+
+    void AddRepeated(const Node& node, const Scope& outer, std::vector<Blueprint>& objects,
+                     Numbering* numbering = nullptr) {
         const NodePtr repeat = node.Find("repeat");
         const NodePtr condition = node.Find("if");
         const auto repetition = repeat ? Value(outer.Resolve(repeat)).As<Repetition>() : Repetition{};
         for (int i = 0; i < repetition.Count; ++i) {
             if (++_objectCount > kMostObjects) throw ContentError(node.Where, "this makes too many objects");
             Scope scope = Scope::Inside(outer);
+            if (numbering) {
+                scope.Bind(numbering->Counter, MakeScalar(Format("{}", numbering->Next++), node.Where),
+                           Scope::Reach::Below);
+                if (!numbering->Last.empty())
+                    scope.Bind(numbering->Last, MakeScalar(Format("{}", numbering->Count - 1), node.Where),
+                               Scope::Reach::Below);
+            }
             if (repeat)
                 scope.Bind(repetition.Counter, MakeScalar(Format("{}", i), repeat->Where), Scope::Reach::ThisFile);
             if (condition && !IsTruthy(*scope.Resolve(condition))) continue;
@@ -209,8 +268,11 @@ private:
         }
         for (const Node::Entry& argument : user->Entries) {
             if (!IsParameterKey(argument.Key) || (parameters && parameters->Find(argument.Key))) continue;
+            std::vector<std::string_view> known;
+            if (parameters) std::ranges::transform(parameters->Entries, std::back_inserter(known), &Node::Entry::Key);
             // The user is at fault, not the template.
-            ContentError fault(argument.Where, Format("this template has no parameter '{}'", argument.Key));
+            ContentError fault(argument.Where, Format("{} has no parameter '{}'{}", scope.TemplateName(), argument.Key,
+                                                      NearestOf(argument.Key, known)));
             fault.Place(outer.UsedFrom());
             throw fault;
         }
@@ -218,9 +280,34 @@ private:
         for (const auto& [name, standard] : Value(parameters).Entries()) {
             if (!IsParameterKey(name)) standard.Fail(Format("a parameter cannot be named '{}'", name));
             const NodePtr argument = user->Find(name);
-            scope.Bind(name, argument ? outer.Resolve(argument) : scope.Resolve(standard.Source()),
+            if (!argument) {
+                scope.Bind(name, scope.Resolve(standard.Source()), Scope::Reach::ThisFile);
+                continue;
+            }
+            const NodePtr given = outer.Resolve(argument);
+            scope.Bind(name,
+                       Scope::Given(given, Format("{}: {} given to {}", name, Written(*given), scope.TemplateName())),
                        Scope::Reach::ThisFile);
         }
+    }
+
+    /// A value as an author would write it.
+    static std::string Written(const Node& node) {
+        std::string text;
+        const auto join = [&](const auto& parts, auto write) {
+            for (const auto& part : parts) text += (&part == &parts.front() ? "" : ", ") + write(part);
+        };
+        switch (node.Is) {
+            case Node::Kind::Null: return "nothing";
+            case Node::Kind::Scalar: return node.Text;
+            case Node::Kind::List:
+                join(node.Items, [](const NodePtr& item) { return Written(*item); });
+                return "[" + text + "]";
+            case Node::Kind::Map:
+                join(node.Entries, [](const Node::Entry& entry) { return entry.Key + ": " + Written(*entry.Value); });
+                return "{" + text + "}";
+        }
+        return text;
     }
 
     void ApplyOverrides(const Value& overrides, const Scope& scope, Blueprint& object) {
@@ -244,6 +331,7 @@ private:
     }
 
     std::vector<NodePtr> _inUse;
+    std::vector<std::string_view> _names;  ///< Of the templates in `_inUse`.
     int _objectCount = 0;
     int _depth = 0;
 };

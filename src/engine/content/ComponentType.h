@@ -67,6 +67,11 @@ public:
 
     /// Null for an unknown name.
     const ComponentType* Find(std::string_view name) const;
+    std::vector<std::string_view> Names() const {
+        std::vector<std::string_view> names;
+        for (const auto& entry : _types) names.push_back(entry.first);
+        return names;
+    }
 
     /// Names a file that code, not other content, loads: checking the content then reads it as a `T`.
     template <class T>

@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/content/Blueprint.h"
 #include "engine/content/Value.h"
 #include "engine/world/Engine.h"
 
@@ -75,6 +76,27 @@ NodePtr Content::Constant(std::string_view name) {
     if (!_constants) ReadConstants();
     const auto found = _constants->find(name);
     return found == _constants->end() ? nullptr : found->second;
+}
+
+std::vector<std::string_view> Content::ConstantNames() {
+    if (!_constants) ReadConstants();
+    std::vector<std::string_view> names;
+    for (const auto& entry : *_constants) names.push_back(entry.first);
+    return names;
+}
+
+std::vector<std::string> Content::TemplateNames() {
+    std::vector<std::string> names;
+    for (const std::string& file : List("templates")) {
+        const std::string name = file.substr(file.find('/') + 1);
+        const NodePtr body = File(file);
+        if (!body || !IsTemplateFamily(*body)) {
+            names.push_back(name);
+            continue;
+        }
+        for (const Node::Entry& entry : body->Entries) names.push_back(name + "/" + entry.Key);
+    }
+    return names;
 }
 
 void Content::ReadConstants() {

@@ -35,6 +35,9 @@ public:
 
     /// A value from one of the files in `constants/`, or null.
     NodePtr Constant(std::string_view name);
+    std::vector<std::string_view> ConstantNames();
+    /// Of every template, also of those that share a file.
+    std::vector<std::string> TemplateNames();
     /// The constants as they come out where no `let` is in force, each worked out once.
     std::map<std::string, NodePtr, std::less<>>& WorkedOutConstants() { return _workedOut; }
 

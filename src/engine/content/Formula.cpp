@@ -31,11 +31,12 @@ class Formula {
 public:
     Formula(std::string_view& text, const Scope& scope, SourceLine where) : _rest(text), _scope(scope), _where(where) {}
 
+    /// Marked with the first value that an author gave (`Node::Given`) among those it was worked out from.
     NodePtr Bracketed() {
         Expect("(");
         NodePtr value = Either();
         Expect(")");
-        return value;
+        return CarryGiven(value, _given);
     }
 
 private:
@@ -100,7 +101,10 @@ private:
         _rest.remove_prefix(word.size());
         const bool isNumber = word.front() == '.' || std::isdigit(static_cast<unsigned char>(word.front()));
         if (isNumber || word == "true" || word == "false") return MakeScalar(std::string(word), _where);
-        return Take("(") ? Call(word) : _scope.Lookup(word, _where);
+        if (Take("(")) return Call(word);
+        NodePtr value = _scope.Lookup(word, _where);
+        if (!_given) _given = value->Given;
+        return value;
     }
 
     NodePtr Call(std::string_view function) {
@@ -113,7 +117,11 @@ private:
             // From the arguments, or from one list.
             const bool isList = arguments.size() == 2 && !arguments[1]->Items.empty();
             const auto choices = isList ? arguments[1]->Items : std::vector(arguments.begin() + 1, arguments.end());
-            return choices[static_cast<size_t>(ToInt(std::abs(first))) % choices.size()];
+            const int index = ToInt(first);
+            if (index < 0 || index >= std::ssize(choices)) {
+                Fail(Format("pick has {} choices, numbered from 0, and none is {}", choices.size(), first + 0.f));
+            }
+            return choices[static_cast<size_t>(index)];
         }
         if (function == "min" && arguments.size() == 2) return Make(std::min(first, Number(arguments[1])));
         if (function == "max" && arguments.size() == 2) return Make(std::max(first, Number(arguments[1])));
@@ -169,6 +177,7 @@ private:
     const Scope& _scope;
     SourceLine _where;
     int _depth = 0;
+    std::shared_ptr<const GivenValue> _given;
 };
 
 }  // namespace

@@ -60,6 +60,11 @@ private:
 struct Node;
 using NodePtr = std::shared_ptr<const Node>;
 
+struct GivenValue {
+    std::string Text;
+    SourceLine Where;  ///< Where the author wrote it.
+};
+
 /// A piece of a YAML document. Nodes never change, so documents share them freely.
 struct Node {
     enum class Kind { Null, Scalar, List, Map };
@@ -76,6 +81,9 @@ struct Node {
     Kind Is = Kind::Null;
     SourceLine Where;
     bool HasVariables = false;  ///< A `$` stands somewhere in it.
+    /// What an author wrote that this value was worked out from, as "period: -6 given to movers/shuttle", so that a
+    /// fault in a template's field names it.
+    std::shared_ptr<const struct GivenValue> Given;
     std::string Text;
     std::vector<NodePtr> Items;
     std::vector<Entry> Entries;

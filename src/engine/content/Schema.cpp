@@ -30,7 +30,12 @@ void RecordInfo::ReadFields(void* record, const Value& value) const {
     if (!value.IsMap() && !value.IsNull()) value.Fail(Format("expected the fields of a {}", Name));
     for (const Node::Entry& entry : value.Source()->Entries) {
         const auto field = std::ranges::find(Fields, entry.Key, &FieldInfo::Name);
-        if (field == Fields.end()) throw ContentError(entry.Where, Format("{} has no field '{}'", Name, entry.Key));
+        if (field == Fields.end()) {
+            std::vector<std::string_view> known;
+            for (const FieldInfo& info : Fields) known.push_back(info.Name);
+            throw ContentError(entry.Where,
+                               Format("{} has no field '{}'{}", Name, entry.Key, NearestOf(entry.Key, known)));
+        }
         field->Read(record, value.With(entry.Value));
         field->CheckRange(value.With(entry.Value));
     }

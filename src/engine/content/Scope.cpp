@@ -37,6 +37,23 @@ void Scope::Bind(std::string_view name, NodePtr value, Reach reach) {
     _bindings.push_back({std::string(name), std::move(value), reach});
 }
 
+NodePtr Scope::Given(const NodePtr& value, std::string description) {
+    if (value->Given) return value;
+    return CarryGiven(value, std::make_shared<const GivenValue>(GivenValue{std::move(description), value->Where}));
+}
+
+NodePtr CarryGiven(const NodePtr& node, const std::shared_ptr<const GivenValue>& given) {
+    if (!given || node->Given) return node;
+    auto copy = std::make_shared<Node>(Node{.Is = node->Is,
+                                            .Where = node->Where,
+                                            .HasVariables = node->HasVariables,
+                                            .Given = given,
+                                            .Text = node->Text,
+                                            .Items = node->Items,
+                                            .Entries = node->Entries});
+    return copy;
+}
+
 NodePtr Scope::FindName(std::string_view name, SourceLine where) const {
     bool isSameFile = true;
     for (const Scope* scope = this; scope; scope = scope->_outer) {
@@ -47,7 +64,7 @@ NodePtr Scope::FindName(std::string_view name, SourceLine where) const {
     }
 
     const NodePtr constant = PerRun<Content>().Constant(name);
-    if (!constant) throw ContentError(where, Format("there is no parameter or constant '{}'", name));
+    if (!constant) throw ContentError(where, Missing(name));
     if (_depth > kLongestChainOfConstants) throw ContentError(where, Format("'{}' is made of itself", name));
     return WorkOutConstant(name, constant, where);
 }
@@ -67,6 +84,20 @@ NodePtr Scope::WorkOutConstant(std::string_view name, const NodePtr& constant, S
     NodePtr value = scope.Resolve(constant);
     known.emplace(name, value);
     return value;
+}
+
+std::string Scope::Missing(std::string_view name) const {
+    std::vector<std::string_view> known = PerRun<Content>().ConstantNames();
+    bool isSameFile = true;
+    for (const Scope* scope = this; scope; scope = scope->_outer) {
+        for (const Binding& binding : scope->_bindings) {
+            if (isSameFile || binding.Reaches == Reach::Below) known.push_back(binding.Name);
+        }
+        isSameFile &= !scope->_startsFile;
+    }
+    const std::string nearest = NearestOf(name, known);
+    if (_template.empty()) return Format("there is no parameter or constant '{}'{}", name, nearest);
+    return Format("{} has no parameter '{}', and there is no constant of that name{}", _template, name, nearest);
 }
 
 NodePtr Scope::Lookup(std::string_view path, SourceLine where) const {
@@ -100,6 +131,7 @@ NodePtr Scope::ResolveNode(const NodePtr& node) const {
 
 NodePtr Scope::ResolveText(const Node& node) const {
     std::string text;
+    std::shared_ptr<const GivenValue> given;
     std::string_view rest = node.Text;
     while (rest.find('$') != std::string_view::npos) {
         text += CutAt(rest, '$');
@@ -112,9 +144,10 @@ NodePtr Scope::ResolveText(const Node& node) const {
         if (text.empty() && rest.empty()) return value;
         if (value->Is != Node::Kind::Scalar) throw ContentError(node.Where, "only a single value can stand in a text");
         text += value->Text;
+        if (!given) given = value->Given;
         if (text.size() > kLongestText) throw ContentError(node.Where, "this text is too long");
     }
-    return MakeScalar(text.append(rest), node.Where);
+    return CarryGiven(MakeScalar(text.append(rest), node.Where), given);
 }
 
 NodePtr Scope::CutVariable(std::string_view& rest, SourceLine where) const {

@@ -26,8 +26,15 @@ public:
         return Scope(&user, true, std::make_shared<UseChain>(UseChain{usedAt, user._uses}));
     }
 
-    /// Throws `ContentError` when too many names would be in force.
+    /// Throws `ContentError` when too many names would be in force. What a name stands for is `given`, once it has
+    /// been marked so (`Given`).
     void Bind(std::string_view name, NodePtr value, Reach reach);
+    /// The same value, marked as what an author wrote, unless it was marked already further out.
+    static NodePtr Given(const NodePtr& value, std::string description);
+
+    /// The template whose body this scope is in, or empty.
+    std::string_view TemplateName() const { return _template; }
+    void SetTemplateName(std::string_view name) { _template = name; }
 
     /// The uses of templates that led here, innermost first.
     const Uses& UsedFrom() const { return _uses; }
@@ -50,9 +57,12 @@ private:
           _startsFile(startsFile),
           _depth(outer->_depth),
           _names(outer->_names),
+          _template(startsFile ? std::string_view() : outer->_template),
           _uses(std::move(uses)) {}
 
     NodePtr FindName(std::string_view name, SourceLine where) const;
+    /// Says that no name in force here is this one.
+    std::string Missing(std::string_view name) const;
     NodePtr WorkOutConstant(std::string_view name, const NodePtr& constant, SourceLine where) const;
     NodePtr ResolveNode(const NodePtr& node) const;
     NodePtr ResolveText(const Node& node) const;
@@ -63,6 +73,7 @@ private:
     bool _startsFile = false;
     int _depth = 0;  ///< Of constants that are made of other constants.
     int _names = 0;  ///< In force here, in this scope and those around it.
+    std::string_view _template;
     Uses _uses;
     std::vector<Binding> _bindings;
     /// The constants worked out below the `let`s of this scope, each once.
@@ -79,5 +90,8 @@ size_t VariableLength(std::string_view text);
 
 /// Works out the formula at the front of `rest`, which starts at its opening bracket, and cuts it off.
 NodePtr CutFormula(std::string_view& rest, const Scope& scope, SourceLine where);
+
+/// The node, marked with the first of these marks that there is (`Node::Given`).
+NodePtr CarryGiven(const NodePtr& node, const std::shared_ptr<const GivenValue>& given);
 
 }  // namespace hop

@@ -51,6 +51,10 @@ std::vector<std::pair<std::string_view, Value>> Value::Entries() const {
 }
 
 void Value::Fail(std::string_view what) const {
+    // Where the value stands as the author wrote it, the line says enough.
+    const GivenValue* given = _node->Given.get();
+    const bool isWorkedOut = given && (given->Where.File != Where().File || given->Where.Line != Where().Line);
+    if (isWorkedOut) throw ContentError(Where(), Format("{}: {}", given->Text, what));
     throw ContentError(Where(), what);
 }
 

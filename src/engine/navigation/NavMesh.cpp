@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/navigation/TileBaker.h"
+#include "engine/physics/Collider.h"
 
 namespace hop {
 namespace {
@@ -18,6 +19,25 @@ struct Attachment {
 
 std::string Describe(Vector3 point) {
     return Format("[{:.1f}, {:.1f}, {:.1f}]", point.x, point.y, point.z);
+}
+
+/// Something solid of the object, or below it, lies under the point, at most a unit above or below it.
+bool LandsOn(Vector3 point, const SceneObject& object) {
+    constexpr float kReach = 1;
+    std::vector<Collider*> colliders;
+    object.CollectInChildren(Search::All, colliders);
+    const Solid probe = Solid::Sphere(point + Vector3(0, kReach, 0), 0.05f);
+    return std::ranges::any_of(colliders, [&](const Collider* collider) {
+        return !collider->IsTrigger() && collider->Shape().SweptBy(probe, {0, -1, 0}, 2 * kReach);
+    });
+}
+
+/// An end that names an object must land on it, so that a point left behind when the object moved is a fault.
+void CheckLanding(const NavLink& link, const NavLinkEnd& end, std::string_view which) {
+    if (!end.On || LandsOn(link.Object().ToWorld(end.Point), *end.On)) return;
+    throw ContentError(end.Where, Format("the link {} {} at {}, which is not on {}", link.Object().Path(), which,
+                                         Describe(end.Point), end.On->Path()))
+        .SetAbout(&link);
 }
 
 }  // namespace
@@ -36,6 +56,10 @@ NavMesh::NavMesh(const NavWalker& walker, const NavSolids& solids, std::span<Nav
 }
 
 void NavMesh::CheckLinks(std::span<NavLink* const> links) const {
+    for (const NavLink* link : links) {
+        CheckLanding(*link, link->Start(), "starts");
+        CheckLanding(*link, link->End(), "ends");
+    }
     std::vector<Attachment> attachments(links.size());
     for (int i = 0; i < _mesh.getMaxTiles(); ++i) {
         const dtMeshTile& tile = *_mesh.getTile(i);

@@ -69,4 +69,18 @@ void NavLink::Describe(Schema<NavLink>& schema) {
     });
 }
 
+void ReadValue(const Value& value, NavLinkEnd& out) {
+    out = {.Where = value.Where()};
+    if (!value.IsMap()) return ReadValue(value, out.Point);
+    std::optional<Value> on, at;
+    for (const auto& [key, entry] : value.Entries()) {
+        if (key != "on" && key != "at") value.Fail(Format("a link's end takes 'on' and 'at', not '{}'", key));
+        (key == "on" ? on : at) = entry;
+    }
+    if (!on) value.Fail("a link's end names the object it lands on, {on: ~Deck, at: [x, y, z]}");
+    out.On = on->FindObject();
+    if (!at) return ReadValue(value, out.Point);
+    out.Point = at->As<Vector3>();
+}
+
 }  // namespace hop

@@ -51,22 +51,35 @@ private:
 /// Keeps the colliders on its object and below it out of the mesh, as for a moving platform or a door.
 class NavIgnore : public Component {};
 
+/// One end of a link. Where a link joins two objects, each end names the object that it lands on, as in
+/// `{on: ~Deck, at: [0, 1, 21]}`, and the bake refuses an end that does not land there. `{on: ~Step}` alone is where
+/// that object stands.
+struct NavLinkEnd {
+    Vector3 Point;  ///< In the link's own space.
+    Ref<SceneObject> On;
+    SourceLine Where;
+};
+
+void ReadValue(const Value& value, NavLinkEnd& out);
+
 /// A way between two places of the mesh that cannot be walked: a jump, a drop, a ladder.
 class NavLink : public Component {
 public:
     static void Describe(Schema<NavLink>& schema);
 
     /// Both are in the world.
-    Vector3 From() const { return Object().ToWorld(_start); }
-    Vector3 To() const { return Object().ToWorld(_end); }
+    Vector3 From() const { return Object().ToWorld(_start.Point); }
+    Vector3 To() const { return Object().ToWorld(_end.Point); }
+    const NavLinkEnd& Start() const { return _start; }
+    const NavLinkEnd& End() const { return _end; }
     /// Tells an agent's owner what kind of link it is.
     int Area() const { return _area; }
     bool IsTwoWay() const { return _isTwoWay; }
     SourceLine Where() const { return _where; }
 
 private:
-    Vector3 _start;
-    Vector3 _end;
+    NavLinkEnd _start;
+    NavLinkEnd _end;
     int _area = 0;
     bool _isTwoWay = false;
     SourceLine _where;

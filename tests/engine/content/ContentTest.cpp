@@ -35,6 +35,7 @@ echo:
   Probe: {}
   CueGiver: {}
   Cue: {name: hello, event: {call: CueGiver.Give, arg: hello}}
+numberedInside: {Probe: {number: $n}}
 )");
     }
 };
@@ -55,6 +56,21 @@ TEST_F(ContentTest, TemplatesTakeParametersOverridesAndRepeats) {
     EXPECT_EQ(Find<Probe>("Changed").Friend, &Find<Probe>("Row2/Inner"));
     EXPECT_EQ(Find<Probe>("Changed").Number, 10);
     EXPECT_EQ(Find<Probe>("Changed").Text, "kept");
+}
+
+TEST_F(ContentTest, ANumberedListCountsItsObjectsInTheOrderTheyStandAndSaysWhichIsLast) {
+    Load(R"(
+- name: Course
+  numbered: {as: n, last: lastN}
+  children:
+    - {name: A$n, Probe: {number: $lastN}}
+    - {name: B$n, repeat: {count: 2}}
+    - [{name: C$n}]
+    - {use: test/numberedInside, name: D$n}
+)");
+    for (const char* name : {"A0", "B1", "B2", "C3"}) EXPECT_TRUE(Scene::FindAnywhere(name)) << name;
+    EXPECT_EQ(Find<Probe>("A0").Number, 4);
+    EXPECT_EQ(Find<Probe>("D4").Number, 4);
 }
 
 TEST_F(ContentTest, ALetTakesAConstantThatIsMadeOfOthers) {
@@ -82,7 +98,7 @@ TEST_F(ContentTest, FormulasWorkOut) {
         {"$((1 + 2) / 4)", "0.75"},
         {"$(-1 % 3)", "2"},
         {"$(max(floor(2.5), 1))", "2"},
-        {"$(pick(4, 'a', 'b', 'c'))", "b"},
+        {"$(pick(1, 'a', 'b', 'c'))", "b"},
         {"$(1 < 2 and not 2 <= 1)", "true"},
         {"No. $testSpeed costs $$$(testTwice).", "No. 3 costs $6."},
     };
@@ -193,7 +209,15 @@ TEST_F(ContentTest, EveryFaultNamesItsLineAndLeavesTheRunningSceneAlone) {
         {"{Probe: {child: {name: Empty}}}", "no Probe on its root"},
         {"{Probe: {child: {Probe: {friend: /Bare}}}}", "there is no '/Bare'"},
         {"{use: test/none}", "there is no template 'test/none'"},
-        {"{use: test/pair, colour: red}", "no parameter 'colour'"},
+        {"{use: test/pari}", "there is no template 'test/pari' (did you mean 'test/pair'?)"},
+        {"{use: test/pair, colour: red}", "test/pair has no parameter 'colour'"},
+        {"{use: test/pair, sise: 2}", "test/pair has no parameter 'sise' (did you mean 'size'?)"},
+        {"{Probe: {numbr: 1}}", "Probe has no field 'numbr' (did you mean 'number'?)"},
+        {"{Prbe: {}}", "there is no component 'Prbe' (did you mean 'Probe'?)"},
+        {"{scale: $testSped}", "there is no parameter or constant 'testSped' (did you mean 'testSpeed'?)"},
+        {"{name: \"$(pick(3, 'a', 'b', 'c'))\"}", "pick has 3 choices, numbered from 0, and none is 3"},
+        {"{name: \"$(pick(-1, 'a', 'b'))\"}", "none is -1"},
+        {"{numbered: {as: n}, children: [{if: true}]}", "cannot be left out"},
         {"{use: test/pair, override: {Outer: {}}}", "no child 'Outer'"},
         {"{size: 3}", "an object has no key 'size'"},
         {"{at: [1, 2]}", "a list of 3 numbers"},
@@ -236,6 +260,10 @@ holder:
     - {use: nest/half, size: $size}
 maker: {Probe: {child: nest/wrong}}
 broken: {Probe: {number: $testBroken}}
+bounded:
+  params: {period: 6}
+  Probe: {timeOut: $(period / 2 - 0.6)}
+lacking: {Probe: {number: $height}}
 )");
     const std::vector<std::pair<std::string, std::string>> cases{
         // Worked out while the templates are laid over each other.
@@ -245,7 +273,15 @@ broken: {Probe: {number: $testBroken}}
         {"{use: nest/broken}",
          "constants/bad.yaml:1: bad formula: it divides by zero, used from templates/nest.yaml:12, "
          "used from scenes/Test.yaml:3"},
-        {"{use: nest/holder, sise: 2}", "scenes/Test.yaml:3: this template has no parameter 'sise'"},
+        {"{use: nest/holder, sise: 2}",
+         "scenes/Test.yaml:3: nest/holder has no parameter 'sise' (did you mean 'size'?)"},
+        // A template names the parameter that an author gave it, and the template that lacks one names itself.
+        {"{use: nest/bounded, period: -6}",
+         "templates/nest.yaml:15: period: -6 given to nest/bounded: timeOut must be 0 or more, not -3.6, used from "
+         "scenes/Test.yaml:3"},
+        {"{use: nest/lacking}",
+         "templates/nest.yaml:16: nest/lacking has no parameter 'height', and there is no constant of that name, used "
+         "from scenes/Test.yaml:3"},
         // Read once the objects are built, by the template or by its user.
         {"{use: nest/wrong}",
          "templates/nest.yaml:5: expected a single value, not a list, used from scenes/Test.yaml:3"},

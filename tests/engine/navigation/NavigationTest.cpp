@@ -78,6 +78,29 @@ TEST_F(NavigationTest, ALinkThatDoesNotAttachIsAFaultWithItsLine) {
                 HasSubstr("does not start on"));
 }
 
+TEST_F(NavigationTest, ALinkEndThatNamesAnObjectMustLandOnIt) {
+    constexpr std::string_view kNamedIsles = R"(
+- NavSurface: {layers: Ground}
+- {name: Near, layer: Ground, at: [0, -1, 10], BoxCollider: {size: [12, 2, 24]}}
+- {name: Far, layer: Ground, at: [0, 0, 32], children: [{layer: Ground, CylinderCollider: {radius: 6, height: 2}}]}
+)";
+    Load(Format("{}- NavLink: {{start: {{on: ~Near, at: [0, 0, 21.8]}}, end: {{on: ~Far, at: [0, 1, 26.3]}}}}",
+                kNamedIsles));
+    EXPECT_EQ(Between({}, {0, 1, 32}), NavPath::Outcome::Complete);
+
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"start: {on: ~Far, at: [0, 0, 21.8]}, end: [0, 1, 26.3]", "starts at [0.0, 0.0, 21.8], which is not on /Far"},
+        {"start: [0, 0, 21.8], end: {on: ~Near, at: [0, 1, 26.3]}", "ends at [0.0, 1.0, 26.3], which is not on /Near"},
+        {"start: [0, 0, 21.8], end: {on: ~Far, by: [0, 1, 26.3]}", "a link's end takes 'on' and 'at', not 'by'"},
+        {"start: [0, 0, 21.8], end: {at: [0, 1, 26.3]}", "a link's end names the object it lands on"},
+    };
+    for (const auto& [link, fault] : cases) {
+        EXPECT_THAT(FaultOf(Format("{}- NavLink: {{{}}}", kNamedIsles, link)),
+                    AllOf(HasSubstr(":5:"), HasSubstr(fault)))
+            << link;
+    }
+}
+
 TEST_F(NavigationTest, AFaultOfTheBakeNamesTheColliderOrLinkAndTheUsesThatLedToIt) {
     AddFile("templates/test-nav", R"(
 far-link: {NavLink: {end: [0, 1, 24]}}

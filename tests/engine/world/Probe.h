@@ -31,6 +31,7 @@ public:
         schema.Field("friend", &Probe::Friend);
         schema.Field("child", &Probe::Child);
         schema.Field("number", &Probe::Number);
+        schema.Field("timeOut", &Probe::TimeOut).Within(0);
         schema.Field("vector", &Probe::Vector);
         schema.Field("text", &Probe::Text);
         schema.Field("fired", &Probe::Fired);
@@ -44,6 +45,7 @@ public:
     Ref<Probe> Friend;
     Template<Probe> Child;
     float Number = 0;
+    float TimeOut = 0;
     Vector3 Vector;
     std::string Text;
     AuthoredEvent<int> Fired;
