@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -30,6 +31,7 @@ struct Face {
     std::array<Vector3, 3> Corners;
     Vector3 Normal;
     float Distance = 0;
+    float Area = 0;
     float Low = 0;  ///< Its box along x, for sweeping.
     float High = 0;
     int Renderer = 0;
@@ -66,7 +68,8 @@ void AddFaces(const MeshRenderer& renderer, int index, std::vector<Face>& faces)
             face.Corners[corner] = origin + turn * fitting.Position(mesh.Points[mesh.Triangles[i][corner]]);
         // Clockwise seen from outside.
         const Vector3 across = Cross(face.Corners[1] - face.Corners[0], face.Corners[2] - face.Corners[0]);
-        if (Length(across) / 2 < kLeastTriangle) continue;
+        face.Area = Length(across) / 2;
+        if (face.Area < kLeastTriangle) continue;
         face.Normal = Normalized(across);
         // Seen from above only, as the camera sees a course: what faces down rests on something, or hangs unseen.
         if (face.Normal.y < -kParallel) continue;
@@ -75,6 +78,15 @@ void AddFaces(const MeshRenderer& renderer, int index, std::vector<Face>& faces)
         face.High = std::max({face.Corners[0].x, face.Corners[1].x, face.Corners[2].x});
         faces.push_back(face);
     }
+}
+
+/// Whether the smaller face lies within the tolerance of the larger one's plane, whose normal is the truer. Their
+/// distances from the origin do not tell: normals a little apart tilt the planes apart far away.
+bool LieInOnePlane(const Face& one, const Face& other) {
+    const Face& plane = one.Area >= other.Area ? one : other;
+    const Face& face = one.Area >= other.Area ? other : one;
+    return std::ranges::all_of(
+        face.Corners, [&](Vector3 corner) { return std::abs(Dot(plane.Normal, corner) - plane.Distance) <= kNearest; });
 }
 
 /// The area that two triangles of one plane share: the one clipped by each edge of the other.
@@ -108,17 +120,19 @@ float SharedArea(const Face& one, const Face& other) {
     return std::abs(area) / 2;
 }
 
-/// Plain faces of one colour show no stripes where they fight. (A fade from the colour to `Bottom` may differ between
-/// them, but only on upright faces, which cross inside whatever they make up.)
-bool LooksAlike(const Material& one, const Material& other) {
+/// Plain faces of one colour, lit and fogged alike, show no stripes where they fight. On faces that do not face up, a
+/// fade from the colour to `Bottom` runs over each mesh's own height, so there two of them differ wherever those do.
+bool LooksAlike(const Material& one, const Material& other, bool isUpright) {
+    const auto fades = [](const Material& material) { return material.Bottom && *material.Bottom != material.Color; };
     return one.BaseMap.Pattern == Pattern::None && other.BaseMap.Pattern == Pattern::None &&
-           one.Bottom == other.Bottom && one.Color == other.Color && one.Glow == other.Glow && !one.IsSeeThrough() &&
-           !other.IsSeeThrough();
+           one.Bottom == other.Bottom && one.Color == other.Color && one.Glow == other.Glow && one.Haze == other.Haze &&
+           !one.IsSeeThrough() && !other.IsSeeThrough() && !(isUpright && fades(one));
 }
 
 struct Fight {
     float Area = 0;
     Vector3 At;
+    bool IsUpright = false;  ///< Some of it lies on faces that do not face up.
 };
 
 bool IsBelow(const SceneObject& object, const SceneObject* root) {
@@ -163,12 +177,13 @@ State FindFights(Line& line) {
                     }
                     if (other.High < one.Low || one.Renderer == other.Renderer) continue;
                     if (Dot(one.Normal, other.Normal) < kParallel) continue;
-                    if (std::abs(one.Distance - other.Distance) > kNearest) continue;
+                    if (!LieInOnePlane(one, other)) continue;
                     const float area = SharedArea(one, other);
                     if (area < kLeastTriangle) continue;
                     Fight& fight = fights[std::minmax(one.Renderer, other.Renderer)];
                     if (area > fight.Area) fight.At = (one.Corners[0] + one.Corners[1] + one.Corners[2]) / 3.f;
                     fight.Area += area;
+                    fight.IsUpright = fight.IsUpright || one.Normal.y < kParallel;
                 }
             }
         }
@@ -177,7 +192,8 @@ State FindFights(Line& line) {
     State found = State::array();
     for (const auto& [pair, fight] : fights) {
         if (fight.Area < kLeastOverlap) continue;
-        if (LooksAlike(renderers[pair.first]->Material(), renderers[pair.second]->Material())) continue;
+        if (LooksAlike(renderers[pair.first]->Material(), renderers[pair.second]->Material(), fight.IsUpright))
+            continue;
         found.push_back({{"one", renderers[pair.first]->Object().Path()},
                          {"other", renderers[pair.second]->Object().Path()},
                          {"area", Shortest(fight.Area)},
