@@ -54,7 +54,6 @@ bool IsLaidOut(const SceneObject& object) {
 }
 
 void AddFaces(const MeshRenderer& renderer, int index, std::vector<Face>& faces) {
-    if (renderer.Material().Color.A <= 0) return;
     const Form& form = renderer.Form();
     const Mesh& mesh = SharedMesh(form.Shape, kMeshDetail);
     const Fitting fitting(mesh, form);
