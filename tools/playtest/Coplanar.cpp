@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -21,26 +22,26 @@ constexpr float kParallel = 0.9995f;
 /// Smaller overlaps are the seams of faces that only touch.
 constexpr float kLeastOverlap = 0.02f;
 constexpr float kLeastTriangle = 0.005f;
-/// The buckets of planes: their normals' steps, and their distances' (twice the tolerance, so that neighbours suffice).
+/// The buckets of directions, by steps of their normals. Faces are not bucketed by their distance from the origin: far
+/// out, the small tilt that a normal may have moves that by more than the tolerance.
 constexpr float kNormalSteps = 40;
-constexpr float kDistanceStep = 2 * kNearest;
 constexpr int kMeshDetail = 2;
 
 struct Face {
     std::array<Vector3, 3> Corners;
     Vector3 Normal;
     float Distance = 0;
+    float Area = 0;
     float Low = 0;  ///< Its box along x, for sweeping.
     float High = 0;
     int Renderer = 0;
 };
 
-using PlaneKey = std::array<int, 4>;
+using DirectionKey = std::array<int, 3>;
 
-PlaneKey KeyOf(const Face& face, int distanceShift = 0) {
+DirectionKey KeyOf(const Face& face) {
     return {ToInt(std::round(face.Normal.x * kNormalSteps)), ToInt(std::round(face.Normal.y * kNormalSteps)),
-            ToInt(std::round(face.Normal.z * kNormalSteps)),
-            ToInt(std::floor(face.Distance / kDistanceStep)) + distanceShift};
+            ToInt(std::round(face.Normal.z * kNormalSteps))};
 }
 
 /// Whether it is drawn in the course: switched-off sections count, what content switched off does not.
@@ -52,7 +53,6 @@ bool IsLaidOut(const SceneObject& object) {
 }
 
 void AddFaces(const MeshRenderer& renderer, int index, std::vector<Face>& faces) {
-    if (renderer.Material().Color.A <= 0) return;
     const Form& form = renderer.Form();
     const Mesh& mesh = SharedMesh(form.Shape, kMeshDetail);
     const Fitting fitting(mesh, form);
@@ -62,11 +62,15 @@ void AddFaces(const MeshRenderer& renderer, int index, std::vector<Face>& faces)
     const size_t count = mesh.Triangles.size() - (renderer.HasLid() ? 0 : mesh.LidTriangles);
     for (size_t i = 0; i < count; ++i) {
         Face face{.Renderer = index};
-        for (int corner = 0; corner < 3; ++corner)
-            face.Corners[corner] = origin + turn * fitting.Position(mesh.Points[mesh.Triangles[i][corner]]);
-        // Clockwise seen from outside.
-        const Vector3 across = Cross(face.Corners[1] - face.Corners[0], face.Corners[2] - face.Corners[0]);
-        if (Length(across) / 2 < kLeastTriangle) continue;
+        std::array<Vector3, 3> offsets;
+        for (int corner = 0; corner < 3; ++corner) {
+            offsets[corner] = turn * fitting.Position(mesh.Points[mesh.Triangles[i][corner]]);
+            face.Corners[corner] = origin + offsets[corner];
+        }
+        // Clockwise seen from outside. Taken from the mesh's own offsets, which far out are truer than the corners.
+        const Vector3 across = Cross(offsets[1] - offsets[0], offsets[2] - offsets[0]);
+        face.Area = Length(across) / 2;
+        if (face.Area < kLeastTriangle) continue;
         face.Normal = Normalized(across);
         // Seen from above only, as the camera sees a course: what faces down rests on something, or hangs unseen.
         if (face.Normal.y < -kParallel) continue;
@@ -77,12 +81,22 @@ void AddFaces(const MeshRenderer& renderer, int index, std::vector<Face>& faces)
     }
 }
 
+/// Whether the smaller face lies within the tolerance of the larger one's plane, whose normal is the truer. Their
+/// distances from the origin do not tell: normals a little apart tilt the planes apart far away.
+bool LieInOnePlane(const Face& one, const Face& other) {
+    const Face& plane = one.Area >= other.Area ? one : other;
+    const Face& face = one.Area >= other.Area ? other : one;
+    return std::ranges::all_of(
+        face.Corners, [&](Vector3 corner) { return std::abs(Dot(plane.Normal, corner) - plane.Distance) <= kNearest; });
+}
+
 /// The area that two triangles of one plane share: the one clipped by each edge of the other.
 float SharedArea(const Face& one, const Face& other) {
     const Vector3 n = one.Normal;
     const Vector3 u = Normalized(std::abs(n.y) < 0.9f ? Cross(n, kUp) : Cross(n, kRight));
     const Vector3 v = Cross(n, u);
-    const auto flat = [&](Vector3 p) { return Vector2(Dot(p, u), Dot(p, v)); };
+    // From a corner of its own: far out, the products of whole coordinates would swamp a small triangle's area.
+    const auto flat = [&](Vector3 p) { return Vector2(Dot(p - one.Corners[0], u), Dot(p - one.Corners[0], v)); };
 
     std::vector<Vector2> shape{flat(one.Corners[0]), flat(one.Corners[1]), flat(one.Corners[2])};
     std::array<Vector2, 3> clip{flat(other.Corners[0]), flat(other.Corners[1]), flat(other.Corners[2])};
@@ -108,17 +122,19 @@ float SharedArea(const Face& one, const Face& other) {
     return std::abs(area) / 2;
 }
 
-/// Plain faces of one colour show no stripes where they fight. (A fade from the colour to `Bottom` may differ between
-/// them, but only on upright faces, which cross inside whatever they make up.)
-bool LooksAlike(const Material& one, const Material& other) {
+/// Plain faces of one colour, lit and fogged alike, show no stripes where they fight. On faces that do not face up, a
+/// fade from the colour to `Bottom` runs over each mesh's own height, so there two of them differ wherever those do.
+bool LooksAlike(const Material& one, const Material& other, bool isUpright) {
+    const auto fades = [](const Material& material) { return material.Bottom && *material.Bottom != material.Color; };
     return one.BaseMap.Pattern == Pattern::None && other.BaseMap.Pattern == Pattern::None &&
-           one.Bottom == other.Bottom && one.Color == other.Color && one.Glow == other.Glow && !one.IsSeeThrough() &&
-           !other.IsSeeThrough();
+           one.Bottom == other.Bottom && one.Color == other.Color && one.Glow == other.Glow && one.Haze == other.Haze &&
+           !one.IsSeeThrough() && !other.IsSeeThrough() && !(isUpright && fades(one));
 }
 
 struct Fight {
     float Area = 0;
     Vector3 At;
+    bool IsUpright = false;  ///< Some of it lies on faces that do not face up.
 };
 
 bool IsBelow(const SceneObject& object, const SceneObject* root) {
@@ -139,36 +155,36 @@ State FindFights(Line& line) {
     std::vector<Face> faces;
     for (size_t i = 0; i < renderers.size(); ++i) AddFaces(*renderers[i], static_cast<int>(i), faces);
 
-    std::map<PlaneKey, std::vector<int>> planes;
-    for (int i = 0; i < std::ssize(faces); ++i) planes[KeyOf(faces[i])].push_back(i);
-    for (auto& [key, members] : planes)
+    std::map<DirectionKey, std::vector<int>> directions;
+    for (int i = 0; i < std::ssize(faces); ++i) directions[KeyOf(faces[i])].push_back(i);
+    for (auto& [key, members] : directions)
         std::ranges::sort(members, [&](int a, int b) { return faces[a].Low < faces[b].Low; });
 
     std::map<std::pair<int, int>, Fight> fights;
-    for (auto& [key, members] : planes) {
-        // Against its own bucket and the next one up; the one below sees this one as its next.
-        for (int shift = 0; shift <= 1; ++shift) {
-            PlaneKey otherKey = key;
-            otherKey[3] += shift;
-            const auto found = planes.find(otherKey);
-            if (found == planes.end()) continue;
+    for (auto& [key, members] : directions) {
+        // Against its own bucket and the neighbours that come after it: nearly parallel faces may straddle a step.
+        for (int shift = 0; shift < 27; ++shift) {
+            const DirectionKey otherKey{key[0] + shift % 3 - 1, key[1] + shift / 3 % 3 - 1, key[2] + shift / 9 - 1};
+            if (otherKey < key) continue;
+            const bool isOwn = otherKey == key;
+            const auto found = directions.find(otherKey);
+            if (found == directions.end()) continue;
             const std::vector<int>& others = found->second;
             for (size_t a = 0; a < members.size(); ++a) {
                 const Face& one = faces[members[a]];
-                for (size_t b = shift == 0 ? a + 1 : 0; b < others.size(); ++b) {
-                    const Face& other = faces[others[b]];
-                    if (other.Low > one.High) {
-                        if (shift == 0) break;
-                        continue;
-                    }
+                // Both are sorted by where they begin, so the first that begins past its end ends the search.
+                const auto from = isOwn ? others.begin() + ToInt(a) + 1 : others.begin();
+                for (auto b = from; b != others.end() && faces[*b].Low <= one.High; ++b) {
+                    const Face& other = faces[*b];
                     if (other.High < one.Low || one.Renderer == other.Renderer) continue;
                     if (Dot(one.Normal, other.Normal) < kParallel) continue;
-                    if (std::abs(one.Distance - other.Distance) > kNearest) continue;
+                    if (!LieInOnePlane(one, other)) continue;
                     const float area = SharedArea(one, other);
                     if (area < kLeastTriangle) continue;
                     Fight& fight = fights[std::minmax(one.Renderer, other.Renderer)];
                     if (area > fight.Area) fight.At = (one.Corners[0] + one.Corners[1] + one.Corners[2]) / 3.f;
                     fight.Area += area;
+                    fight.IsUpright = fight.IsUpright || one.Normal.y < kParallel;
                 }
             }
         }
@@ -177,7 +193,8 @@ State FindFights(Line& line) {
     State found = State::array();
     for (const auto& [pair, fight] : fights) {
         if (fight.Area < kLeastOverlap) continue;
-        if (LooksAlike(renderers[pair.first]->Material(), renderers[pair.second]->Material())) continue;
+        if (LooksAlike(renderers[pair.first]->Material(), renderers[pair.second]->Material(), fight.IsUpright))
+            continue;
         found.push_back({{"one", renderers[pair.first]->Object().Path()},
                          {"other", renderers[pair.second]->Object().Path()},
                          {"area", Shortest(fight.Area)},
