@@ -36,10 +36,10 @@ void CameraRig::Steer() {
     VirtualCamera* shot = Showing();
     Sight& sight = PerRun<Sight>();
     if (!shot) return sight.Keep(nullptr, 0);
-    shot->KeepInSight(sight);
 
     SceneObject& object = camera->Object();
     const Viewpoint goal = shot->Aim();
+    shot->KeepInSight(sight);
     if (shot != _shown) {
         _blendStart = {object.Position(), object.Rotation(), camera->_fieldOfView};
         _blend = 0;
