@@ -19,6 +19,9 @@ void AddViewCommands(Playtest& test);
 /// monkey
 void AddMonkeyCommand(Playtest& test);
 
+/// survey
+void AddSurveyCommand(Playtest& test);
+
 /// watch-bots
 void AddBotCommands(Playtest& test);
 

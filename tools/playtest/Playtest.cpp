@@ -19,6 +19,7 @@ Playtest::Playtest(const CommandLine& line) : _options(line.Run), _frameTime(1.f
     AddRunCommands(*this);
     AddPlayerCommands(*this);
     AddMonkeyCommand(*this);
+    AddSurveyCommand(*this);
     AddBotCommands(*this);
     AddStateCommands(*this);
     AddViewCommands(*this);
