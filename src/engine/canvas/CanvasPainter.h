@@ -14,6 +14,9 @@ class CanvasPainter : public Referable {
 public:
     CanvasPainter();
 
+    /// The last drawing of the world left out this canvas, which it saw, as it lay under the controls.
+    bool WasLeftOut(const Canvas& canvas) const { return std::ranges::find(_leftOut, &canvas) != _leftOut.end(); }
+
 private:
     struct Resources {
         Resources();
@@ -51,6 +54,8 @@ private:
     };
 
     void DrawWorld(const View& view);
+    /// Also when it lies behind the viewer, and so covers nothing.
+    bool IsUnderControls(const Rect& area) const;
     void DrawOverlay();
     void DrawStillOverlay(const Matrix4& toClip);
     void Rehearse();
@@ -62,6 +67,9 @@ private:
     CanvasMesh _worldMesh;
     CanvasMesh _overlayMesh;
     std::vector<const Canvas*> _inView;
+    std::vector<const Canvas*> _leftOut;
+    /// Where the overlay's buttons and stick were last drawn, in pixels: no label in the world is drawn under them.
+    std::vector<Rect> _controls;
     CanvasClearance _clearance;
     std::vector<const Gpu::Texture*> _pictures;
     std::vector<PictureState> _pictureStates;
