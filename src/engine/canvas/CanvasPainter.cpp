@@ -213,7 +213,6 @@ void CanvasPainter::DrawWorld(const View& view) {
     _worldMesh.Clear();
     // The controls lie over the screen, not over another drawing of the world, as for a picture.
     const bool isScreen = view.Size == Engine::ScreenSize();
-    if (isScreen) _leftOut.clear();
     const std::span<const float> lifts = _clearance.Lifts(view, _inView);
     for (size_t i = 0; i < _inView.size(); ++i) {
         const Canvas& canvas = *_inView[i];
@@ -224,10 +223,7 @@ void CanvasPainter::DrawWorld(const View& view) {
             const float shrink = std::clamp(depth / kNearestSized, 0.f, 1.f);
             for (int axis = 0; axis < 3; ++axis) toWorld[axis] *= shrink;
             // Under the controls it would hide them, and read as one of them.
-            if (isScreen && IsUnderControls(OnScreen(canvas, toWorld, view))) {
-                _leftOut.push_back(&canvas);
-                continue;
-            }
+            if (isScreen && IsUnderControls(OnScreen(canvas, toWorld, view))) continue;
         }
         _worldMesh.SetTransform(toWorld);
         AddCanvas(canvas, _worldMesh, OpacityOf(canvas, toWorld));

@@ -14,9 +14,6 @@ class CanvasPainter : public Referable {
 public:
     CanvasPainter();
 
-    /// The last drawing of the world left out this canvas, which it saw, as it lay under the controls.
-    bool WasLeftOut(const Canvas& canvas) const { return std::ranges::find(_leftOut, &canvas) != _leftOut.end(); }
-
 private:
     struct Resources {
         Resources();
@@ -67,7 +64,6 @@ private:
     CanvasMesh _worldMesh;
     CanvasMesh _overlayMesh;
     std::vector<const Canvas*> _inView;
-    std::vector<const Canvas*> _leftOut;
     /// Where the overlay's buttons and stick were last drawn, in pixels: no label in the world is drawn under them.
     std::vector<Rect> _controls;
     CanvasClearance _clearance;

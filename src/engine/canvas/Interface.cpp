@@ -97,10 +97,8 @@ std::vector<std::string> VisibleTexts() {
         if (canvas->IsOverlay()) CollectTexts(*canvas, texts);
     }
     const Camera* camera = Camera::Main();
-    const CanvasPainter& painter = PerRun<CanvasPainter>();
     for (const Canvas* canvas : Canvas::All()) {
-        if (camera && canvas->IsSeenFrom(camera->CurrentView()) && !painter.WasLeftOut(*canvas))
-            CollectTexts(*canvas, texts);
+        if (camera && canvas->IsSeenFrom(camera->CurrentView())) CollectTexts(*canvas, texts);
     }
     return texts;
 }
