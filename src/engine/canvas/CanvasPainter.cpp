@@ -109,14 +109,21 @@ constexpr float kNearestSized = 5;
 
 /// Where given, it gathers the areas of the buttons and the stick that it draws.
 void AddCanvas(const Canvas& canvas, CanvasMesh& mesh, float opacity = 1, std::vector<Rect>* controls = nullptr) {
-    WalkCanvas(canvas, Pose::Animated, [&](const SceneObject& object, Placement placement) {
-        placement.Alpha *= opacity;
-        ForEachWidget(object, [&](const Widget& widget) { widget.Draw(mesh, placement); });
-        if (!controls || placement.Alpha <= 0) return;
+    // One reference, so that the walk's callback holds it without allocating.
+    const struct {
+        CanvasMesh& Mesh;
+        float Opacity;
+        std::vector<Rect>* Controls;
+    } job{mesh, opacity, controls};
+    WalkCanvas(canvas, Pose::Animated, [&job](const SceneObject& object, Placement placement) {
+        placement.Alpha *= job.Opacity;
+        ForEachWidget(object, [&](const Widget& widget) { widget.Draw(job.Mesh, placement); });
+        if (!job.Controls || placement.Alpha <= 0) return;
         if (const auto* button = object.Get<Button>(); button && button->IsLive())
-            controls->push_back(placement.Bounds().Within(placement.Clip));
-        if (const auto* stick = object.Get<Joystick>(); stick && stick->IsLive())
-            controls->push_back(stick->RingOnScreen());
+            job.Controls->push_back(placement.Bounds().Within(placement.Clip));
+        const SceneObject* above = object.Parent();
+        const auto* stick = above ? above->Get<Joystick>() : nullptr;
+        if (stick && stick->IsLive() && stick->IsRing(object)) job.Controls->push_back(placement.Bounds());
     });
     mesh.Finish();
 }
