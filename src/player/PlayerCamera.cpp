@@ -43,6 +43,8 @@ Quaternion PlayerController::OrbitRotation() {
 void PlayerController::ResetOrbit() {
     _cameraTargetPitch = 0;
     _cameraTargetYaw = _cameraPosInit->EulerAngles().y;
+    // Come back elsewhere, the camera is behind the character at once rather than swing round from where it was.
+    _cameraTarget->SetRotation(OrbitRotation());
 }
 
 float PlayerController::ClampAngle(float lfAngle, float lfMin, float lfMax) {

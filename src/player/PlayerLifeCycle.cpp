@@ -1,7 +1,9 @@
 // How the player's character gets its model, dies and comes back.
 
+#include "engine/base/PerRun.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/CameraRig.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/store/Store.h"
 #include "game/CheckPoint.h"
@@ -99,7 +101,6 @@ void PlayerController::InitPos(const SceneObject& point) {
     Place(point.Position(), point.Rotation());
     ResetOrbit();
     _followCamera->SetActive(true);
-    _cameraTarget->SetRotation(OrbitRotation());
 }
 
 void PlayerController::ResetForces() {
@@ -129,6 +130,8 @@ void PlayerController::ResumeControl() {
     _currentState->OnEnter();
 
     _followCamera->SetActive(true);
+    // From the first frame, not flown to from wherever a catch or the death left the main camera.
+    PerRun<CameraRig>().Cut();
     _model->SetActive(true);
 }
 

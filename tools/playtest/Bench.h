@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ public:
     /// The figures so far. If there has been no frame, it runs one.
     State Report();
 
+    /// Runs a frame and measures it, as coming from `where`. What it tells of the character, if it tells anything.
+    std::optional<SightMeter::Reading> MeasureFrame(const std::string& where);
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -32,12 +37,18 @@ private:
         State Summary();
         /// The least, the value that so small a share of the frames falls below, and the median.
         State LowSummary(const char* lowName, double lowShare);
+        /// The share of the frames below the value.
+        double ShareBelow(double value) const;
 
     private:
         std::vector<double> _values;
     };
 
-    void MeasureFrame();
+    /// Runs a frame that is not measured.
+    void RunFrame();
+    /// The character lies dead, or has come back so lately that the camera may still be on its way.
+    bool IsComingBack() const;
+    void NoteComings();
 
     Playtest& _test;
     Window& _display;
@@ -60,6 +71,8 @@ private:
     std::string _leastSeenAt;
     double _worst = 0;
     std::string _worstAt;
+    /// When the character came back after this bench saw it dead or away; while it is, the far future.
+    float _backAt = -std::numeric_limits<float>::infinity();
 };
 
 }  // namespace hop

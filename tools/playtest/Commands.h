@@ -25,6 +25,9 @@ void AddClumsyCommand(Playtest& test);
 /// coplanar; the state's coplanar
 void AddCoplanarCommand(Playtest& test);
 
+/// survey
+void AddSurveyCommand(Playtest& test);
+
 /// watch-bots
 void AddBotCommands(Playtest& test);
 

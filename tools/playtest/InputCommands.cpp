@@ -3,6 +3,7 @@
 #include "engine/canvas/Interface.h"
 #include "playtest/Commands.h"
 #include "playtest/Playtest.h"
+#include "playtest/Thumbs.h"
 
 // Each of these runs the frame in which the game notices it.
 
@@ -64,17 +65,12 @@ void Dismiss(Playtest& test, Line& line) {
     constexpr float kQuietTime = 2.2f;
     constexpr float kGlance = 0.1f;
     constexpr int kMostGlances = 300;
-    constexpr std::array kClosers{"AdView.Close", "UIRewardLevelUp.ClosePopupReward",
-                                  "GuiManager.ContinueCheckPointPopup", "GuiManager.ShowBoardIngame"};
     float quiet = 0;
     for (int glance = 0; quiet < kQuietTime; ++glance) {
         if (glance == kMostGlances) line.Fail(Format("the board did not come back; there are {}", Print(Buttons())));
-        for (const char* closer : kClosers) {
-            const auto buttons = Interface::TappableButtons(closer);
-            if (!buttons.empty()) Input::SendTap(buttons.front().Position);
-        }
+        Thumbs::TapPopupCloses();
         test.Wait(kGlance);
-        quiet = Interface::TappableButtons("GuiManager.ShowSettings").empty() ? 0 : quiet + kGlance;
+        quiet = Thumbs::IsBoardInReach() ? quiet + kGlance : 0;
     }
 }
 

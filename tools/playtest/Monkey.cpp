@@ -6,6 +6,7 @@
 #include "player/PlayerController.h"
 #include "playtest/Commands.h"
 #include "playtest/Playtest.h"
+#include "playtest/Thumbs.h"
 
 namespace hop {
 namespace {
@@ -97,7 +98,7 @@ private:
         _isDown = {};
         for (float tried = 0; tried < kLongestRecovery; tried += kPatience) {
             _test.Wait(kPatience);
-            if (CanSteer()) return;
+            if (Thumbs::CanSteer()) return;
             const bool canClose = Interface::TappableButtonFor(Key::Escape) != nullptr;
             if (canClose) Input::SendKey(Key::Escape, true);
             _test.Frame();
@@ -105,18 +106,10 @@ private:
             // The context button ends the tutorial that slows time.
             const auto context = Interface::TappableButtons("UIButtonMultiTask.OnClick");
             if (!context.empty()) Input::SendTap(context.front().Position);
-            if (!canClose && context.empty() && !IsBoardInReach()) TapAButton();
+            if (!canClose && context.empty() && !Thumbs::IsBoardInReach()) TapAButton();
         }
         Fail(Format("the player cannot get back to steering; the buttons are {}",
                     Print(Interface::TappableOperations())));
-    }
-
-    static bool IsBoardInReach() { return !Interface::TappableButtons("GuiManager.ShowSettings").empty(); }
-
-    static bool CanSteer() {
-        const PlayerController* player = CurrentPlayer();
-        return player && player->IsLive() && !player->IsDead() && !player->IsLockControl && Time::Scale() == 1 &&
-               !Time::IsHeld() && IsBoardInReach();
     }
 
     [[noreturn]] void Fail(const std::string& what) const {

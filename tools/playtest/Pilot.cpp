@@ -29,6 +29,22 @@ PlayerController& Pilot::FindPlayer(const Line& line) {
     return *player;
 }
 
+void Pilot::Place(Playtest& test, PlayerController& player, Vector3 at, std::optional<float> heading, float pitch) {
+    player.Object().SetPosition(at);
+    player.MovingPlatForm = nullptr;
+    player.ResetVerticalVelocity();
+    if (!heading) return;
+
+    SceneObject& mark = SceneObject::Create("Mark");
+    mark.SetPose(at, Euler(0, *heading, 0));
+    player.InitPos(mark);
+    mark.Destroy();
+    if (pitch == 0) return;
+    Thumbs thumbs(player);
+    thumbs.Look(0, pitch);
+    test.Frame();
+}
+
 Pilot::Pilot(Playtest& test, Line& line) : _test(test), _line(line), _player(&FindPlayer(line)), _thumbs(*_player) {
     if (line.Peek().starts_with('@')) _object = &Playtest::FindObject(line.Word().substr(1), line);
     if (!_object || ParseFloat(line.Peek())) _point = line.Point();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "playtest/Playtest.h"
 #include "playtest/Thumbs.h"
 
@@ -12,6 +14,10 @@ public:
     Pilot(Playtest& test, Line& line);
 
     static PlayerController& FindPlayer(const Line& line);
+    /// Moves the character there at once. With a heading, it turns the character and its camera that way, and the
+    /// camera then looks down by the pitch, in degrees, as a drag on the look zone would in the next frame.
+    static void Place(Playtest& test, PlayerController& player, Vector3 at, std::optional<float> heading = {},
+                      float pitch = 0);
 
     /// Walks, climbs, slides, glides or flies there.
     void Goto();

@@ -32,17 +32,11 @@ Vector3 ReadPlace(Line& line) {
     return Playtest::FindObject(line.Word().substr(1), line).Position();
 }
 
-void Place(Line& line) {
+void Place(Playtest& test, Line& line) {
     PlayerController& player = Pilot::FindPlayer(line);
-    player.Object().SetPosition(ReadPlace(line));
-    player.MovingPlatForm = nullptr;
-    player.ResetVerticalVelocity();
-    if (line.IsAtEnd()) return;
-
-    SceneObject& mark = SceneObject::Create("Mark");
-    mark.SetPose(player.Object().Position(), Euler(0, line.Number(), 0));
-    player.InitPos(mark);
-    mark.Destroy();
+    const Vector3 at = ReadPlace(line);
+    const std::optional<float> heading = line.IsAtEnd() ? std::nullopt : std::optional(line.Number());
+    Pilot::Place(test, player, at, heading, line.IsAtEnd() ? 0 : line.Number());
 }
 
 void Hurt(Line& line) {
@@ -56,7 +50,7 @@ void AddPlayerCommands(Playtest& test) {
     test.Sections.emplace_back(
         "checkpoints", [] { return State(GameManager::Instance() ? GameManager::Instance()->CountCheckPoint() : 0); });
     test.Sections.emplace_back("player", PlayerState);
-    test.Commands["place"] = Place;
+    test.Commands["place"] = [&](Line& line) { Place(test, line); };
     test.Commands["hurt"] = Hurt;
     test.Commands["goto"] = [&](Line& line) { Pilot(test, line).Goto(); };
     test.Commands["leap"] = [&](Line& line) { Pilot(test, line).Leap(); };

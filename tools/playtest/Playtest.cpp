@@ -23,6 +23,7 @@ Playtest::Playtest(const CommandLine& line) : _options(line.Run), _frameTime(1.f
     AddMonkeyCommand(*this);
     AddClumsyCommand(*this);
     AddCoplanarCommand(*this);
+    AddSurveyCommand(*this);
     AddBotCommands(*this);
     AddStateCommands(*this);
     AddViewCommands(*this);

@@ -1,9 +1,11 @@
 #include "playtest/Thumbs.h"
 
+#include "engine/canvas/Interface.h"
 #include "engine/canvas/Joystick.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/world/Engine.h"
+#include "level/CurrentPlayer.h"
 #include "player/PlayerController.h"
 #include "player/input/TouchZones.h"
 #include "toolkit/ButtonAction.h"
@@ -24,6 +26,25 @@ Thumbs::Thumbs(PlayerController& player) : _player(&player), _joystick(Scene::Fi
 
 Quaternion Thumbs::Heading() {
     return Euler(0, Camera::Main() ? Camera::Main()->Object().EulerAngles().y : 0, 0);
+}
+
+bool Thumbs::IsBoardInReach() {
+    return !Interface::TappableButtons("GuiManager.ShowSettings").empty();
+}
+
+bool Thumbs::CanSteer() {
+    const PlayerController* player = CurrentPlayer();
+    return player && player->IsLive() && !player->IsDead() && !player->IsLockControl && Time::Scale() == 1 &&
+           !Time::IsHeld() && IsBoardInReach();
+}
+
+void Thumbs::TapPopupCloses() {
+    constexpr std::array kCloses{"AdView.Close", "UIRewardLevelUp.ClosePopupReward",
+                                 "GuiManager.ContinueCheckPointPopup", "GuiManager.ShowBoardIngame"};
+    for (const char* close : kCloses) {
+        const auto buttons = Interface::TappableButtons(close);
+        if (!buttons.empty()) Input::SendTap(buttons.front().Position);
+    }
 }
 
 void Thumbs::Release() {
@@ -80,14 +101,14 @@ void Thumbs::Thrust(int direction) {
     Input::SendKey(Key::LeftCtrl, direction < 0);
 }
 
-void Thumbs::Look(float yaw) {
+void Thumbs::Look(float yaw, float pitch) {
     const auto* zone = Scene::FindFirst<UIVirtualLook>();
-    if (!zone) return _player->UpdateLookInput({yaw, 0});
+    if (!zone) return _player->UpdateLookInput({yaw, pitch});
     if (!_lookPosition) {
         _lookPosition = kLookSpot * Engine::ScreenSize();
         Input::SendPointer({kLookFinger, *_lookPosition, PointerPhase::Began});
     }
-    _lookPosition->x += Ratio(yaw, zone->touchSensitivity);
+    *_lookPosition += Vector2(yaw, -pitch) / zone->touchSensitivity;
     Input::SendPointer({kLookFinger, *_lookPosition, PointerPhase::Moved});
 }
 

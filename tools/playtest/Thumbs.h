@@ -21,6 +21,12 @@ public:
 
     /// The way that the camera looks, level.
     static Quaternion Heading();
+    /// The board of controls shows, with nothing over it.
+    static bool IsBoardInReach();
+    /// The character obeys the controls: it lives, time runs, and the board is in reach.
+    static bool CanSteer();
+    /// Taps away the checkpoint and rating popups, a level-up's reward and an interstitial, where they show.
+    static void TapPopupCloses();
 
     /// The controls are there, but something has taken their place on the screen.
     bool AreControlsHidden() const;
@@ -33,8 +39,8 @@ public:
     void Attack();
     /// 1 up, -1 down, 0 neither.
     void Thrust(int direction);
-    /// Turns the camera by so many degrees in the next frame.
-    void Look(float yaw);
+    /// Turns the camera by so many degrees in the next frame: to the right, and down from higher up.
+    void Look(float yaw, float pitch = 0);
     void Release();
 
 private:

@@ -38,6 +38,8 @@ public:
     Matrix4 ToWorld(Quaternion viewRotation) const;
     /// It stands in the world, before the viewer and within its range.
     bool IsSeenFrom(const View& view) const;
+    /// A world canvas turned to the viewer, as a label floating over something.
+    bool FacesCamera() const { return _facesCamera && !IsOverlay(); }
     /// A world canvas that faces the camera, and rises above others like it rather than covering them.
     bool KeepsClear() const { return _keepsClear && _facesCamera && !IsOverlay(); }
 

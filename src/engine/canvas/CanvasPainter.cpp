@@ -5,7 +5,9 @@
 #include <GLES3/gl3.h>
 
 #include "engine/base/PerRun.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasWalk.h"
+#include "engine/canvas/Joystick.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sight.h"
@@ -101,12 +103,42 @@ void main() {
 /// The still overlay is copied in squares of so many pixels that hold anything.
 constexpr int kCoverCell = 32;
 
-void AddCanvas(const Canvas& canvas, CanvasMesh& mesh, float opacity = 1) {
-    WalkCanvas(canvas, Pose::Animated, [&](const SceneObject& object, Placement placement) {
-        placement.Alpha *= opacity;
-        ForEachWidget(object, [&](const Widget& widget) { widget.Draw(mesh, placement); });
+/// Nearer than this, a label that faces the camera keeps the size that it has here, so that it stays readable rather
+/// than fill the view.
+constexpr float kNearestSized = 5;
+
+/// Where given, it gathers the areas of the buttons and the stick that it draws.
+void AddCanvas(const Canvas& canvas, CanvasMesh& mesh, float opacity = 1, std::vector<Rect>* controls = nullptr) {
+    // One reference, so that the walk's callback holds it without allocating.
+    const struct {
+        CanvasMesh& Mesh;
+        float Opacity;
+        std::vector<Rect>* Controls;
+    } job{mesh, opacity, controls};
+    WalkCanvas(canvas, Pose::Animated, [&job](const SceneObject& object, Placement placement) {
+        placement.Alpha *= job.Opacity;
+        ForEachWidget(object, [&](const Widget& widget) { widget.Draw(job.Mesh, placement); });
+        if (!job.Controls || placement.Alpha <= 0) return;
+        if (const auto* button = object.Get<Button>(); button && button->IsLive())
+            job.Controls->push_back(placement.Bounds().Within(placement.Clip));
+        const SceneObject* above = object.Parent();
+        const auto* stick = above ? above->Get<Joystick>() : nullptr;
+        if (stick && stick->IsLive() && stick->IsRing(object)) job.Controls->push_back(placement.Bounds());
     });
     mesh.Finish();
+}
+
+/// The part of the screen, in pixels, that a world canvas covers; empty when it lies behind the viewer.
+Rect OnScreen(const Canvas& canvas, const Matrix4& toWorld, const View& view) {
+    const Vector2 half = canvas.RootPlacement().Size / 2.f;
+    Rect area{Vector2(Placement::kBoundless), Vector2(-Placement::kBoundless)};
+    for (const Vector2& corner : {-half, half, Vector2(-half.x, half.y), Vector2(half.x, -half.y)}) {
+        const Vector4 clip = view.WorldToClip * (toWorld * Vector4(corner, 0, 1));
+        if (clip.w <= 0) return {};
+        const Vector2 pixel = (Vector2(clip) / clip.w * 0.5f + 0.5f) * view.Size;
+        area = {glm::min(area.Min, pixel), glm::max(area.Max, pixel)};
+    }
+    return area;
 }
 
 /// What a world canvas keeps of its opacity, so as not to hide whom the camera keeps in sight. Its panels lie on one
@@ -186,20 +218,36 @@ void CanvasPainter::DrawWorld(const View& view) {
                       [&](const Canvas* canvas) { return Dot(canvas->Object().Position(), view.Forward); });
 
     _worldMesh.Clear();
+    // The controls lie over the screen, not over another drawing of the world, as for a picture.
+    const bool isScreen = view.Size == Engine::ScreenSize();
     const std::span<const float> lifts = _clearance.Lifts(view, _inView);
     for (size_t i = 0; i < _inView.size(); ++i) {
-        Matrix4 toWorld = _inView[i]->ToWorld(view.Rotation);
+        const Canvas& canvas = *_inView[i];
+        Matrix4 toWorld = canvas.ToWorld(view.Rotation);
         toWorld[3] += Vector4(view.Up * lifts[i], 0);
+        if (canvas.FacesCamera()) {
+            const float depth = Dot(Vector3(toWorld[3]) - view.Position, view.Forward);
+            const float shrink = std::clamp(depth / kNearestSized, 0.f, 1.f);
+            for (int axis = 0; axis < 3; ++axis) toWorld[axis] *= shrink;
+            // Under the controls it would hide them, and read as one of them.
+            if (isScreen && IsUnderControls(OnScreen(canvas, toWorld, view))) continue;
+        }
         _worldMesh.SetTransform(toWorld);
-        AddCanvas(*_inView[i], _worldMesh, OpacityOf(*_inView[i], toWorld));
+        AddCanvas(canvas, _worldMesh, OpacityOf(canvas, toWorld));
     }
     Submit(_worldMesh, view.WorldToClip, {});
 }
 
+bool CanvasPainter::IsUnderControls(const Rect& area) const {
+    return area.IsEmpty() ||
+           std::ranges::any_of(_controls, [&](const Rect& control) { return !area.Within(control).IsEmpty(); });
+}
+
 void CanvasPainter::DrawOverlay() {
     _overlayMesh.Clear();
+    _controls.clear();
     for (const Canvas* canvas : Canvas::All()) {
-        if (canvas->IsOverlay()) AddCanvas(*canvas, _overlayMesh);
+        if (canvas->IsOverlay()) AddCanvas(*canvas, _overlayMesh, 1, &_controls);
     }
 
     _pictures.clear();

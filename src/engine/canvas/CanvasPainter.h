@@ -51,6 +51,8 @@ private:
     };
 
     void DrawWorld(const View& view);
+    /// Also when it lies behind the viewer, and so covers nothing.
+    bool IsUnderControls(const Rect& area) const;
     void DrawOverlay();
     void DrawStillOverlay(const Matrix4& toClip);
     void Rehearse();
@@ -62,6 +64,8 @@ private:
     CanvasMesh _worldMesh;
     CanvasMesh _overlayMesh;
     std::vector<const Canvas*> _inView;
+    /// Where the overlay's buttons and stick were last drawn, in pixels: no label in the world is drawn under them.
+    std::vector<Rect> _controls;
     CanvasClearance _clearance;
     std::vector<const Gpu::Texture*> _pictures;
     std::vector<PictureState> _pictureStates;

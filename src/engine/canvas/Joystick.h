@@ -16,6 +16,8 @@ public:
     Vector2 Direction() const { return _direction; }
     /// The ring on the screen, in pixels. A finger on its rim is a full push.
     Rect RingOnScreen() const { return _background->ScreenRect(); }
+    /// Whether this is the ring, which a walk over the canvas meets with its place on the screen.
+    bool IsRing(const SceneObject& object) const { return _background && &_background->Object() == &object; }
 
     bool IsTouching = false;
 

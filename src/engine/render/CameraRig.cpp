@@ -36,16 +36,16 @@ void CameraRig::Steer() {
     VirtualCamera* shot = Showing();
     Sight& sight = PerRun<Sight>();
     if (!shot) return sight.Keep(nullptr, 0);
-    shot->KeepInSight(sight);
 
     SceneObject& object = camera->Object();
     const Viewpoint goal = shot->Aim();
+    shot->KeepInSight(sight);
     if (shot != _shown) {
         _blendStart = {object.Position(), object.Rotation(), camera->_fieldOfView};
         _blend = 0;
     }
-    const bool cuts =
-        camera != _steered || shot->BlendTime <= 0 || Distance(_blendStart.Position, goal.Position) > kLongestBlend;
+    const bool cuts = std::exchange(_isCutting, false) || camera != _steered || shot->BlendTime <= 0 ||
+                      Distance(_blendStart.Position, goal.Position) > kLongestBlend;
     _blend = cuts ? 1 : Clamp01(_blend + Time::RealDelta() / shot->BlendTime);
     _steered = camera;
     _shown = shot;

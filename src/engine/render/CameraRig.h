@@ -17,6 +17,8 @@ public:
 
     void Add(VirtualCamera& shot) { _shots.push_back(&shot); }
     void Remove(VirtualCamera& shot) { std::erase(_shots, &shot); }
+    /// The next frame cuts to the shot that shows, as when the one it follows has come back elsewhere.
+    void Cut() { _isCutting = true; }
 
 private:
     void Steer();
@@ -27,6 +29,7 @@ private:
     Ref<VirtualCamera> _shown;
     Viewpoint _blendStart;
     float _blend = 1;  ///< 0..1
+    bool _isCutting = false;
 };
 
 }  // namespace hop

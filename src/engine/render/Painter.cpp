@@ -244,7 +244,7 @@ void Painter::Gather(const View& view, const Lighting& light, bool hasShadows, S
         const bool isBeyondFog = Dot(Vector3(bounds) - view.Position, view.Forward) - bounds.w > light.Fog.y;
         if (isBeyondFog && renderer.Material().Haze >= 1) return;
         const bool isRing = renderer.Form().Shape == Shape::Torus;
-        const bool mayFade = sight && sight->Concerns(&renderer, bounds, isRing);
+        const bool mayFade = sight && sight->Concerns(&renderer, bounds);
         const float opacity =
             mayFade ? sight->OpacityOf(&renderer, renderer.Object(), bounds, BoxOf(renderer), isRing) : 1;
         Consider(renderer, bounds, view, hasShadows && sunlit.Touches(bounds), opacity);

@@ -1,13 +1,19 @@
 #include "engine/render/Sight.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/world/SceneObject.h"
 #include "engine/world/Time.h"
 
 namespace hop {
 namespace {
 
-/// What is larger than this is ground or a wall rather than scenery, and is not faded.
+/// What is larger than this may be ground or a wall rather than scenery.
 constexpr float kLargestScenery = 3.5f;
+/// Colliders narrower than this, along x and along z, are posts that the camera looks past (as `ChaseCamera`).
+constexpr float kNarrowest = 2;
+/// How far a mesh may reach out of its collider, and still be held off by the camera with it. A roof that rises above
+/// the walls' collider is not.
+constexpr float kBeyondCollider = 0.3f;
 /// The share of its opacity that scenery keeps while it stands in the way: enough to tell where it is.
 constexpr float kKeptInWay = 0.2f;
 constexpr float kFadingOutTime = 0.1f;
@@ -47,9 +53,11 @@ bool Crosses(Vector3 from, Vector3 to, Vector3 half) {
 
 }  // namespace
 
-void Sight::Keep(SceneObject* subject, float height) {
+void Sight::Keep(SceneObject* subject, float height, LayerMask obstacles, bool isHemmedIn) {
     _subject = subject;
     _height = height;
+    _obstacles = obstacles;
+    _isHemmedIn = isHemmedIn;
 }
 
 SceneObject* Sight::Subject() const {
@@ -79,24 +87,25 @@ void Sight::LookFrom(Vector3 eye) {
     }
 }
 
-bool Sight::IsNearSight(Vector4 sphere, bool isRing) const {
-    if ((sphere.w > kLargestScenery && !isRing) || !_isLooking) return false;
+bool Sight::IsNearSight(Vector4 sphere) const {
+    if (!_isLooking) return false;
     const float reach = sphere.w + kSightRadius;
     return std::ranges::any_of(
         _body, [&](Vector3 point) { return SquaredDistanceToSegment(Vector3(sphere), _eye, point) <= reach * reach; });
 }
 
 float Sight::OpacityOfPassing(Vector4 sphere) const {
-    return IsNearSight(sphere, false) ? kKeptInWay : 1;
+    return IsNearSight(sphere) ? kKeptInWay : 1;
 }
 
-bool Sight::Concerns(const void* thing, Vector4 sphere, bool isRing) const {
-    return IsNearSight(sphere, isRing) || std::ranges::find(_fadings, thing, &Fading::Thing) != _fadings.end();
+bool Sight::Concerns(const void* thing, Vector4 sphere) const {
+    return IsNearSight(sphere) || std::ranges::find(_fadings, thing, &Fading::Thing) != _fadings.end();
 }
 
 bool Sight::IsInWay(const SceneObject& object, Vector4 sphere, const Matrix4& box, bool isRing) const {
     const SceneObject* subject = Subject();
-    if (!subject || !IsNearSight(sphere, isRing) || object.IsWithin(*subject)) return false;
+    if (!subject || !IsNearSight(sphere) || object.IsWithin(*subject)) return false;
+    if (sphere.w > kLargestScenery && !isRing && !_isHemmedIn && IsKeptClear(object, box)) return false;
 
     // In the box's own space, where it is a cube of side 1 and the lines of sight are thickened by as much.
     if (std::abs(glm::determinant(box)) < 1e-9f) return false;
@@ -109,6 +118,20 @@ bool Sight::IsInWay(const SceneObject& object, Vector4 sphere, const Matrix4& bo
     const Vector3 half = 0.5f + kSightRadius / glm::max(stretch, 1e-3f);
     const Vector3 eye = toBox * Vector4(_eye, 1);
     return std::ranges::any_of(_body, [&](Vector3 point) { return Crosses(eye, toBox * Vector4(point, 1), half); });
+}
+
+bool Sight::IsKeptClear(const SceneObject& object, const Matrix4& box) const {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        const Collider* collider = at->Get<Collider>();
+        if (!collider || collider->IsTrigger()) continue;
+        const Bounds held = collider->Bounds().Grown(kBeyondCollider);
+        const Vector3 reach =
+            0.5f * (glm::abs(Vector3(box[0])) + glm::abs(Vector3(box[1])) + glm::abs(Vector3(box[2])));
+        const Vector3 beyond = glm::abs(Vector3(box[3]) - held.Center) + reach - held.Extents;
+        return _obstacles.Contains(at->Layer()) && std::max(held.Extents.x, held.Extents.z) * 2 >= kNarrowest &&
+               std::max({beyond.x, beyond.y, beyond.z}) <= 0;
+    }
+    return false;
 }
 
 float Sight::OpacityOf(const void* thing, const SceneObject& object, Vector4 sphere, const Matrix4& box, bool isRing) {

@@ -14,7 +14,9 @@ constexpr float kTeleport = 5;
 /// Falling fast must not take the target off the screen.
 constexpr float kLongestLag = 1.5f;
 constexpr float kLensRadius = 0.3f;
-constexpr float kLeastDistance = 0.8f;
+/// The boom is never shorter, so that the camera stays out of the subject's head and shows its body. Where what stands
+/// behind leaves less room, the camera stays beyond it, and it is drawn see-through.
+constexpr float kShortestBoom = 3.2f;
 constexpr float kBackingOutTime = 0.25f;
 /// A boom this share of the distance long leaves room to see.
 constexpr float kRoomyShare = 0.7f;
@@ -24,13 +26,20 @@ constexpr float kHighestPitch = 78;
 /// A higher boom is chosen over a lower only when it is this much longer.
 constexpr float kWorthLifting = 0.5f;
 constexpr float kSettlingTime = 0.5f;
-/// Where the subject's body must be in sight of the camera, as a share of its height: below its middle, so that most of
-/// it shows.
-constexpr float kSeenHeight = 0.4f;
+/// Where the subject's body must be in sight of the camera, as shares of its height: near its feet, so that a rim that
+/// it stands below does not hide most of it, and below its middle.
+constexpr std::array kSeenHeights{0.1f, 0.45f};
+/// The lines of sight end this short of the body, so that the ground that it stands on does not hide it.
+constexpr float kShortOfBody = 0.3f;
 /// Colliders narrower than this are posts and crates, which the camera looks past, seeing through them.
 constexpr float kNarrowest = 2;
 /// The shake at a gain of 1, in degrees.
 constexpr float kShakeAngle = 1.6f;
+
+/// Degrees below the horizon.
+float PitchOf(Quaternion heading) {
+    return -std::asin(std::clamp((heading * kForward).y, -1.f, 1.f)) * kRadiansToDegrees;
+}
 
 /// The part of a gap that closes in this frame.
 float CatchUpShare(float lagTime) {
@@ -89,15 +98,18 @@ Viewpoint ChaseCamera::Aim() {
     // It rises at once, since a boom that has to catch up is pulled in meanwhile, and settles back slowly.
     const float lift = WantedLift(heading);
     _lift = isFollowing && lift < _lift ? Lerp(_lift, lift, CatchUpShare(kSettlingTime)) : lift;
-    const Quaternion raised = heading * About(kRight, _lift);
+    // Over the top, it would look away from its subject.
+    const Quaternion raised = heading * About(kRight, std::min(_lift, kHighestPitch - PitchOf(heading)));
     const Vector3 back = raised * -kForward;
     const float free = FreeDistance(back);
-    _reach = std::min(free, Lerp(_reach, free, CatchUpShare(kBackingOutTime)));
-    return {_pivot + back * _reach, raised, _fieldOfView};
+    _reach = std::max(std::min(free, Lerp(_reach, free, CatchUpShare(kBackingOutTime))), kShortestBoom);
+    const Vector3 eye = _pivot + back * _reach;
+    _isHemmedIn = free < kShortestBoom || !SeesSubjectFrom(eye);
+    return {eye, raised, _fieldOfView};
 }
 
 void ChaseCamera::KeepInSight(Sight& sight) const {
-    sight.Keep(_subject, _subjectHeight);
+    sight.Keep(_subject, _subjectHeight, _obstacles, _isHemmedIn);
 }
 
 bool ChaseCamera::Track(Vector3 target) {
@@ -114,7 +126,7 @@ bool ChaseCamera::Track(Vector3 target) {
 }
 
 float ChaseCamera::WantedLift(Quaternion heading) const {
-    const float pitch = -std::asin(std::clamp((heading * kForward).y, -1.f, 1.f)) * kRadiansToDegrees;
+    const float pitch = PitchOf(heading);
     float best = 0;
     std::pair<bool, float> bestView{false, 0};
     for (float lift = 0; lift == 0 || pitch + lift <= kHighestPitch; lift += kLiftStep) {
@@ -130,8 +142,12 @@ float ChaseCamera::WantedLift(Quaternion heading) const {
 
 bool ChaseCamera::SeesSubjectFrom(Vector3 eye) const {
     if (!_subject) return true;
-    const Vector3 body = Vector3(_subject->DrawnMatrix()[3]) + kUp * (_subjectHeight * kSeenHeight);
-    return !Physics::Raycast(eye, body - eye, Distance(eye, body), _obstacles, Triggers::Ignore, kNarrowest);
+    const Vector3 feet = _subject->DrawnMatrix()[3];
+    return std::ranges::none_of(kSeenHeights, [&](float share) {
+        const Vector3 body = feet + kUp * (_subjectHeight * share);
+        const float reach = Distance(eye, body) - kShortOfBody;
+        return Physics::Raycast(eye, body - eye, reach, _obstacles, Triggers::Ignore, kNarrowest).has_value();
+    });
 }
 
 float ChaseCamera::FreeDistance(Vector3 direction) const {
@@ -141,7 +157,7 @@ float ChaseCamera::FreeDistance(Vector3 direction) const {
     const auto struck = Physics::Raycast(_pivot, direction, _distance, _obstacles, Triggers::Ignore, kNarrowest);
     const float free =
         std::min(swept ? swept->Distance : _distance, struck ? struck->Distance - kLensRadius : _distance);
-    return std::max(free, kLeastDistance);
+    return std::max(free, 0.f);
 }
 
 void FreeLookCamera::Describe(Schema<FreeLookCamera>& schema) {

@@ -33,8 +33,8 @@ protected:
 };
 
 /// Stays behind `Follow`, turned as that is turned. Where a wall stands behind, or between it and its subject, it rises
-/// over that and looks down, and only pulls in when rising does not help; it looks past posts and crates, and keeps its
-/// subject in sight.
+/// over that and looks down, and only pulls in when rising does not help, never into its subject's head; it looks past
+/// posts and crates, and keeps its subject in sight.
 class ChaseCamera : public VirtualCamera {
 public:
     static void Describe(Schema<ChaseCamera>& schema);
@@ -65,6 +65,7 @@ private:
     Vector3 _pivot;
     float _reach = 0;
     float _lift = 0;
+    bool _isHemmedIn = false;  ///< What stands behind leaves the boom too little room.
 };
 
 /// Circles `Follow` by two axis values of its own.

@@ -44,24 +44,29 @@ TEST_F(CameraTest, BlendsToTheHighestPriorityAndBackWhenThatGoes) {
 }
 
 // Under a roof, where rising over the wall cannot help.
-TEST_F(CameraTest, PullsInBeforeAWallAtOnceAndBacksOutSlowly) {
+TEST_F(CameraTest, PullsInBeforeAWallAtOnceAndBacksOutSlowlyButNeverIntoItsSubject) {
     Load(R"(
 - {Camera: {}}
 - {name: Target}
 - {ChaseCamera: {follow: /Target, obstacles: Ground}}
-- {name: Wall, active: false, layer: Ground, at: [0, 0, -3.5], BoxCollider: {size: [9, 9, 1]}}
+- {name: Wall, active: false, layer: Ground, at: [0, 0, -5.5], BoxCollider: {size: [9, 9, 1]}}
 - {name: Roof, layer: Ground, at: [0, 1.5, 0], BoxCollider: {size: [20, 1, 20]}}
 )");
     Frames();
     EXPECT_NEAR(Eye().z, -7, 0.01f);
     Find("Wall").SetActive(true);
     Frames();
-    EXPECT_GT(Eye().z, -3 + View::kNear);
+    EXPECT_GT(Eye().z, -5 + View::kNear);
     Find("Wall").SetActive(false);
     Frames();
-    EXPECT_GT(Eye().z, -4);
+    EXPECT_GT(Eye().z, -6);
     Wait(2);
     EXPECT_NEAR(Eye().z, -7, 0.05f);
+    // Nearer than its shortest boom, it stays beyond the wall, which is drawn see-through meanwhile.
+    Find("Wall").SetPosition({0, 0, -2.5});
+    Find("Wall").SetActive(true);
+    Frames();
+    EXPECT_NEAR(Eye().z, -3.2f, 0.05f);
 }
 
 TEST_F(CameraTest, RisesOverWhatStandsBehindOrHidesTheSubjectAndLooksPastPosts) {

@@ -179,5 +179,28 @@ TEST_F(DrawingTest, TheOverlayShowsEachChangeThoughItIsKeptWhileItStaysTheSame) 
     for (int i = 0; i < kDrawings; ++i) EXPECT_TRUE(IsNear(Pixel(), {0, 0, 1}));
 }
 
+TEST_F(DrawingTest, ALabelInTheWorldIsLeftOutUnderAButtonAndKeepsAReadableSizeNearTheCamera) {
+    Load(R"(
+- {Camera: {}}
+- {at: [0, 0, 40], MeshRenderer: {size: [80, 80, 1], color: 0000ff, glow: 1}}
+- {name: Label, at: [0, 0, 10], Canvas: {space: World, facesCamera: true}, RectTransform: {size: [300, 300]},
+   Image: {color: ff0000}}
+- Canvas: {}
+  children:
+    - {name: Key, RectTransform: {size: [100, 100]}, Image: {color: 00ff00}, Button: {}}
+)");
+    // Each drawing leaves out what lay under the buttons of the one before. The label reaches 93 pixels out, the
+    // button 50.
+    Pixel();
+    EXPECT_TRUE(IsNear(Pixel(80, 0), {0, 0, 1}));
+    Find("Key").SetActive(false);
+    Pixel();
+    EXPECT_TRUE(IsNear(Pixel(80, 0), {1, 0, 0}));
+    // At 2, it is drawn as large as at 5, 187 pixels out, where it would otherwise reach 467.
+    Find("Label").SetPosition({0, 0, 2});
+    EXPECT_TRUE(IsNear(Pixel(170, 0), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(Pixel(300, 0), {0, 0, 1}));
+}
+
 }  // namespace
 }  // namespace hop
