@@ -31,6 +31,9 @@ constexpr float kSettlingTime = 0.5f;
 constexpr std::array kSeenHeights{0.1f, 0.45f};
 /// The lines of sight end this short of the body, so that the ground that it stands on does not hide it.
 constexpr float kShortOfBody = 0.3f;
+/// The lines of sight are this thick, so that the lip of a mesh beyond its collider, as a lawn's edge, hides as it
+/// does.
+constexpr float kSightRadius = 0.15f;
 /// Colliders narrower than this are posts and crates, which the camera looks past, seeing through them.
 constexpr float kNarrowest = 2;
 /// The subject's body is kept this many degrees inside the top and the bottom of the frame.
@@ -165,8 +168,9 @@ bool ChaseCamera::SeesSubjectFrom(Vector3 eye) const {
     const Vector3 feet = _subject->DrawnMatrix()[3];
     return std::ranges::none_of(kSeenHeights, [&](float share) {
         const Vector3 body = feet + kUp * (_subjectHeight * share);
-        const float reach = Distance(eye, body) - kShortOfBody;
-        return Physics::Raycast(eye, body - eye, reach, _obstacles, Triggers::Ignore, kNarrowest).has_value();
+        const float reach = Distance(eye, body) - kShortOfBody - kSightRadius;
+        return Physics::SphereCast(eye, kSightRadius, body - eye, reach, _obstacles, Triggers::Ignore, kNarrowest)
+            .has_value();
     });
 }
 
