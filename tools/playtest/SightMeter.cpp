@@ -118,7 +118,8 @@ bool SightMeter::GatherSubject(const SceneObject& subject, Vector3 eye) {
     _subject.Use({});
     bool isShown = false;
     for (const MeshRenderer* renderer : _renderers) {
-        if (!renderer->IsEnabled() || renderer->Material().Opacity() <= 0) continue;
+        // What is see-through about the character, as a shield's bubble, is not its body; it only dims it, below.
+        if (!renderer->IsEnabled() || renderer->Material().Opacity() < 1) continue;
         const auto drawn = std::ranges::find(_drawn, renderer, &std::pair<const MeshRenderer*, const Mesh*>::first);
         const Mesh& mesh = drawn != _drawn.end() ? *drawn->second : SharedMesh(renderer->Form().Shape, kUndrawnDetail);
         _subject.AddBare(*renderer, mesh, renderer->Object().DrawnMatrix(), eye);

@@ -31,8 +31,15 @@ constexpr float kSettlingTime = 0.5f;
 constexpr std::array kSeenHeights{0.1f, 0.45f};
 /// The lines of sight end this short of the body, so that the ground that it stands on does not hide it.
 constexpr float kShortOfBody = 0.3f;
+/// The lines of sight are this thick, so that the lip of a mesh beyond its collider, as a lawn's edge, hides as it
+/// does.
+constexpr float kSightRadius = 0.15f;
 /// Colliders narrower than this are posts and crates, which the camera looks past, seeing through them.
 constexpr float kNarrowest = 2;
+/// The subject's body is kept this many degrees inside the top and the bottom of the frame.
+constexpr float kFrameMargin = 6;
+/// The look never pitches lower than this, in degrees below the horizon.
+constexpr float kSteepestLook = 85;
 /// The shake at a gain of 1, in degrees.
 constexpr float kShakeAngle = 1.6f;
 
@@ -105,7 +112,23 @@ Viewpoint ChaseCamera::Aim() {
     _reach = std::max(std::min(free, Lerp(_reach, free, CatchUpShare(kBackingOutTime))), kShortestBoom);
     const Vector3 eye = _pivot + back * _reach;
     _isHemmedIn = free < kShortestBoom || !SeesSubjectFrom(eye);
-    return {eye, raised, _fieldOfView};
+    return {eye, Framed(eye, raised), _fieldOfView};
+}
+
+Quaternion ChaseCamera::Framed(Vector3 eye, Quaternion look) const {
+    if (!_subject) return look;
+    // Degrees below the middle of the frame.
+    const auto below = [&](Vector3 point) {
+        const Vector3 seen = Inverse(look) * (point - eye);
+        return std::atan2(-seen.y, std::max(seen.z, 1e-3f)) * kRadiansToDegrees;
+    };
+    const Vector3 feet = _subject->DrawnMatrix()[3];
+    const float edge = _fieldOfView / 2 - kFrameMargin;
+    const float feetBelow = below(feet);
+    const float headBelow = below(feet + kUp * _subjectHeight);
+    // As far as brings the feet into the frame, but not the head out of its top, nor the look over the vertical.
+    const float down = std::min({feetBelow - edge, headBelow + edge, kSteepestLook - PitchOf(look)});
+    return down > 0 ? look * About(kRight, down) : look;
 }
 
 void ChaseCamera::KeepInSight(Sight& sight) const {
@@ -145,8 +168,9 @@ bool ChaseCamera::SeesSubjectFrom(Vector3 eye) const {
     const Vector3 feet = _subject->DrawnMatrix()[3];
     return std::ranges::none_of(kSeenHeights, [&](float share) {
         const Vector3 body = feet + kUp * (_subjectHeight * share);
-        const float reach = Distance(eye, body) - kShortOfBody;
-        return Physics::Raycast(eye, body - eye, reach, _obstacles, Triggers::Ignore, kNarrowest).has_value();
+        const float reach = Distance(eye, body) - kShortOfBody - kSightRadius;
+        return Physics::SphereCast(eye, kSightRadius, body - eye, reach, _obstacles, Triggers::Ignore, kNarrowest)
+            .has_value();
     });
 }
 

@@ -51,6 +51,9 @@ private:
     /// The pitch, in degrees, to add to the heading's for room to see.
     float WantedLift(Quaternion heading) const;
     bool SeesSubjectFrom(Vector3 eye) const;
+    /// The look from the eye, pitched down where the subject's body has dropped below what it frames, as when it falls
+    /// or the boom is short and the subject below the pivot.
+    Quaternion Framed(Vector3 eye, Quaternion look) const;
     float FreeDistance(Vector3 direction) const;
 
     float _distance = 7;
